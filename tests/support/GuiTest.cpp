@@ -1,0 +1,104 @@
+#include "support/GuiTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace kelo {
+namespace {
+
+std::filesystem::path WithFolders(const std::string& fileName) {
+    const std::filesystem::path path(Widen(fileName));
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    return path;
+}
+
+BOOL CALLBACK CountWindow(HWND window, LPARAM count) {
+    *reinterpret_cast<int*>(count) += 1 + Window(window).Controls().size();
+    return TRUE;
+}
+
+}  // namespace
+
+GuiTest::~GuiTest() {
+    UnloadPlugin();
+}
+
+void GuiTest::RunTool(int tool, const std::function<void()>& script) {
+    if (!FPlugin) FPlugin.emplace();
+    Drive([&] { FPlugin->Run(tool); }, script);
+}
+
+void GuiTest::UnloadPlugin() {
+    if (!FPlugin) return;
+    FPlugin.reset();
+    EXPECT_EQ(GetModuleHandleW(kPluginFile), nullptr) << "The DLL stays loaded";
+}
+
+void GuiTest::SetFormScale(int percent) {
+    ASSERT_FALSE(FPlugin) << "The DLL has read the form scale already";
+    WriteSetting(R"(C:\Kelo\ini\AI\TKeloMainFm\config.ini)", "Position", "FormScaleFactor", std::to_string(percent));
+}
+
+std::vector<std::string> MessagesOf(const std::function<void()>& code) {
+    std::vector<std::string> texts;
+    Drive(code, [&] { texts = DismissMessages(); });
+    return texts;
+}
+
+void WriteTextFile(const std::string& fileName, std::string_view bytes) {
+    std::ofstream file(WithFolders(fileName), std::ios::binary);
+    EXPECT_TRUE(file << bytes << std::flush) << "Cannot write " << fileName;
+}
+
+std::string ReadTextFile(const std::string& fileName) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(std::filesystem::path(Widen(fileName)), std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+void WriteSetting(const std::string& fileName, const std::string& section, const std::string& key,
+                  const std::string& value) {
+    EXPECT_TRUE(WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), Widen(value).c_str(),
+                                           WithFolders(fileName).c_str()));
+}
+
+std::string ReadSetting(const std::string& fileName, const std::string& section, const std::string& key) {
+    wchar_t value[4096];
+    return Narrow({value, GetPrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), L"", value,
+                                                   std::size(value), Widen(fileName).c_str())});
+}
+
+std::string SamplePath(const std::string& fileName) {
+    return KELO_SAMPLES "/" + fileName;
+}
+
+// Wine's GetGuiResources always answers 0. But a handle's low word is its place in a table, and is accepted alone.
+HandleCounts CountHandles() {
+    HandleCounts counts{};
+    for (UINT_PTR place = 1; place <= 0xFFFF; ++place) {
+        counts.Gdi += GetObjectType(reinterpret_cast<HGDIOBJ>(place)) != 0;  // An icon shows by its bitmaps.
+        counts.User += place % 2 == 0 && IsMenu(reinterpret_cast<HMENU>(place));
+    }
+    OnWindowThread([&] {
+        EnumThreadWindows(GetCurrentThreadId(), CountWindow, reinterpret_cast<LPARAM>(&counts.User));
+        for (HWND window = nullptr; (window = FindWindowExW(HWND_MESSAGE, window, nullptr, nullptr));) {
+            counts.User += GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+        }
+    });
+    return counts;
+}
+
+std::ostream& operator<<(std::ostream& stream, const HandleCounts& counts) {
+    return stream << counts.Gdi << " GDI and " << counts.User << " USER handles";
+}
+
+std::ostream& standin::operator<<(std::ostream& stream, const Point& point) {
+    return stream << '(' << point.X << ", " << point.Y << ')';
+}
+
+std::ostream& standin::operator<<(std::ostream& stream, const PathPoint& point) {
+    return stream << point.Left << " < " << point.Anchor << " > " << point.Right;
+}
+
+}  // namespace kelo
