@@ -1,0 +1,95 @@
+#include "geometry/Geometry.h"
+
+namespace kelo {
+namespace {
+
+constexpr double kParallelCrossProduct = 0.001;
+constexpr double kLiftOffRay = 0.0001;
+
+bool RayCrossesEdge(TNodeSimple start, TNodeSimple end, TNodeSimple point) {
+    if (point.Y == std::max(start.Y, end.Y)) (start.Y > end.Y ? start.Y : end.Y) += kLiftOffRay;
+    if (point.Y == std::min(start.Y, end.Y)) (end.Y > start.Y ? start.Y : end.Y) += kLiftOffRay;
+    if (!(std::min(start.Y, end.Y) < point.Y && point.Y < std::max(start.Y, end.Y))) return false;
+    if (point.X > std::max(start.X, end.X)) return true;
+    if (point.X < std::min(start.X, end.X)) return false;
+    return point.X > ((end.X - start.X) * point.Y + start.X * end.Y - end.X * start.Y) / (end.Y - start.Y);
+}
+
+}  // namespace
+
+double SignedDistanceToLine(TNodeSimple lineStart, TNodeSimple lineEnd, TNodeSimple point) {
+    const double length = PointDistance(lineStart, lineEnd);
+    if (length == 0) return PointDistance(lineEnd, point);
+    return Cross(point - lineEnd, lineEnd - lineStart) / length;
+}
+
+double VectorAngle(TNodeSimple from, TNodeSimple to) {
+    const auto [dx, dy] = to - from;
+    if (dx == 0) return dy > 0 ? kPi / 2 : -kPi / 2;
+    if (dy == 0) return dx > 0 ? 0 : kPi;
+    const double slope = std::atan(std::abs(dy / dx));
+    if (dy > 0) return dx > 0 ? slope : kPi - slope;
+    return dx > 0 ? -slope : slope - kPi;
+}
+
+double AngleAtVertex(TNodeSimple first, TNodeSimple vertex, TNodeSimple second) {
+    const double turn = VectorAngle(vertex, second) - VectorAngle(vertex, first);
+    return VectorAngle(vertex, Step(vertex, PointDistance(vertex, second), turn));
+}
+
+std::optional<TNodeSimple> LineIntersection(TNodeSimple a1, TNodeSimple a2, TNodeSimple b1, TNodeSimple b2) {
+    const double cross = Cross(a2 - a1, b2 - b1);
+    if (std::abs(cross) < kParallelCrossProduct) return std::nullopt;
+    return Lerp(a1, a2, Cross(b2 - b1, a1 - b1) / cross);
+}
+
+std::optional<TNodeSimple> SegmentIntersection(TNodeSimple a1, TNodeSimple a2, TNodeSimple b1, TNodeSimple b2,
+                                               double tolerance) {
+    const double cross = Cross(a1 - a2, b2 - b1);
+    if (tolerance > std::abs(cross)) return std::nullopt;
+    const double alongA = Cross(a1 - b1, b2 - b1) / cross;
+    const double alongB = Cross(a1 - a2, a1 - b1) / cross;
+    if (!(0 <= alongA && alongA <= 1 && 0 <= alongB && alongB <= 1)) return std::nullopt;
+    return Lerp(a1, a2, alongA);
+}
+
+TNodeSimple RotatePoint(TNodeSimple center, TNodeSimple point, double alpha) {
+    return Step(center, PointDistance(center, point), VectorAngle(center, point) + alpha);
+}
+
+void RotatePointInPlace(TNodeSimple center, TNodeSimple& point, double alpha) {
+    point = RotatePoint(center, point, alpha);
+}
+
+EdgePoint NearestOnEdge(TNodeSimple start, TNodeSimple end, TNodeSimple point) {
+    const double toStart = PointDistance(point, start);
+    if (start == end) return {start, toStart, 0};
+    const double toEnd = PointDistance(point, end), length = PointDistance(start, end);
+    if (toStart >= std::sqrt(toEnd * toEnd + length * length)) return {end, toEnd, length};
+    if (toEnd >= std::sqrt(toStart * toStart + length * length)) return {start, toStart, 0};
+
+    const TNodeSimple normal{end.Y - start.Y, start.X - end.X};
+    const double height = std::abs(Dot(normal, point) - Dot(normal, start)) / length;
+    const double offset = std::sqrt(std::abs(toStart * toStart - height * height));
+    return {start + (end - start) * offset / length, height, offset};
+}
+
+double PolylineLength(std::span<const TNodeSimple> nodes) {
+    double length = 0;
+    for (std::size_t i = 1; i < nodes.size(); ++i) length += PointDistance(nodes[i - 1], nodes[i]);
+    return length;
+}
+
+TRectDbl PolylineBox(std::span<const TNodeSimple> nodes) {
+    TRectDbl box = kEmptyBox;
+    for (const TNodeSimple node : nodes) box.Include(node);
+    return box;
+}
+
+int CountRayCrossings(std::span<const TNodeSimple> nodes, TNodeSimple point) {
+    int crossings = 0;
+    for (std::size_t i = 1; i < nodes.size(); ++i) crossings += RayCrossesEdge(nodes[i - 1], nodes[i], point);
+    return crossings;
+}
+
+}  // namespace kelo

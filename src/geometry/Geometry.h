@@ -1,0 +1,46 @@
+// Angles, distances, intersections and rotation of points, lines and polylines.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "geometry/Box.h"
+#include "geometry/Point.h"
+
+namespace kelo {
+
+// Positive to the right of the direction of travel. A line without length gives the plain distance.
+double SignedDistanceToLine(TNodeSimple lineStart, TNodeSimple lineEnd, TNodeSimple point);
+
+// In (-pi, pi], exact along the axes. Two equal points give -pi/2.
+double VectorAngle(TNodeSimple from, TNodeSimple to);
+
+// The turn from the ray towards `first` to the ray towards `second`, in (-pi, pi].
+double AngleAtVertex(TNodeSimple first, TNodeSimple vertex, TNodeSimple second);
+
+// Where the endless lines a and b meet. They count as parallel when the cross product of their directions, as given,
+// is below 0.001: very short pieces never meet.
+std::optional<TNodeSimple> LineIntersection(TNodeSimple a1, TNodeSimple a2, TNodeSimple b1, TNodeSimple b2);
+
+// Where the pieces a and b cross, ends included. They count as parallel when that cross product is below `tolerance`.
+std::optional<TNodeSimple> SegmentIntersection(TNodeSimple a1, TNodeSimple a2, TNodeSimple b1, TNodeSimple b2,
+                                               double tolerance);
+
+TNodeSimple RotatePoint(TNodeSimple center, TNodeSimple point, double alpha);
+void RotatePointInPlace(TNodeSimple center, TNodeSimple& point, double alpha);
+
+struct EdgePoint {
+    TNodeSimple Point;
+    double Distance = 0;  // from the point that was asked for
+    double Offset = 0;    // from the edge's start
+};
+EdgePoint NearestOnEdge(TNodeSimple start, TNodeSimple end, TNodeSimple point);
+
+double PolylineLength(std::span<const TNodeSimple> nodes);
+TRectDbl PolylineBox(std::span<const TNodeSimple> nodes);
+
+// How many of the polyline's edges a ray from `point` towards smaller x crosses: odd inside a closed outline. A node at
+// the ray's height counts as lying just above it, so a rectangle holds its top and right sides but not the other two.
+int CountRayCrossings(std::span<const TNodeSimple> nodes, TNodeSimple point);
+
+}  // namespace kelo

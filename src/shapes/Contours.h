@@ -1,0 +1,25 @@
+// What several tools do to closed paths: find their nesting, orient them, and restart them at another node.
+#pragma once
+
+#include "shapes/ShapesClass.h"
+
+namespace kelo {
+
+// For each closed path, the number of the other closed paths that hold its first node; 0 for an open one.
+std::vector<int> CountParents(std::span<const TKeloOnePath* const> paths);
+std::vector<int> CountParents(const TKeloOneCurve& curve);
+
+enum class Reversal {
+    KeepLines,  // as ReverseDirection does it
+    AsCurves,   // every segment is made anew with MakeCurve and without its Tag: a line becomes a straight curve
+};
+
+// Turns each shape's outer contours clockwise (a positive Area) and its holes counter-clockwise, then approximates the
+// set. Open paths and those without area stay as they are.
+void OrientContours(TKeloShapes& shapes, Reversal reversal);
+
+// Makes `node` (0 to SegmentCount) the first of a closed path, and approximates it. The path keeps its colour, name
+// and tags, and each segment its Tag. An open path stays as it is, and so does one that starts there already.
+void RestartClosedPath(TKeloOnePath& path, int node);
+
+}  // namespace kelo
