@@ -156,15 +156,21 @@ void HostWindow::Paint() const {
     FillRect(canvas, &client, GetStockBrush(DC_BRUSH));
 
     const View view = Fit();
-    const auto frame = [&](const Box& box, TColor color, int brush, int gap) {
-        const POINT low = view({box.Left, box.Top}), high = view({box.Right, box.Bottom});
+    const auto frame = [&](Point topLeft, Point bottomRight, TColor color, int gap) {
+        const POINT low = view(topLeft), high = view(bottomRight);
         SetDCPenColor(canvas, color);
-        SelectObject(canvas, GetStockObject(brush));
         Rectangle(canvas, low.x - gap, low.y - gap, high.x + gap + 1, high.y + gap + 1);
     };
-    frame(FDocument.Page, kSilver, WHITE_BRUSH, 0);
+    const Box& page = FDocument.Page;
+    frame({page.Left, page.Top}, {page.Right, page.Bottom}, kSilver, 0);
     for (const ItemPtr& item : FDocument.Items()) Draw(canvas, view, item);
-    for (const ItemPtr& item : FDocument.Selection()) frame(item->Bounds(), kSelectionColor, NULL_BRUSH, 3);
+    // Corner marks only: a whole frame would look like a contour.
+    for (const ItemPtr& item : FDocument.Selection()) {
+        const auto [left, bottom, right, top] = item->Bounds();
+        for (const Point corner : {Point{left, bottom}, {left, top}, {right, bottom}, {right, top}}) {
+            frame(corner, corner, kSelectionColor, 2);
+        }
+    }
 
     BitBlt(screen, 0, 0, client.right, client.bottom, canvas, 0, 0, SRCCOPY);
     DeleteDC(canvas);
