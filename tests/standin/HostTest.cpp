@@ -8,11 +8,6 @@ namespace {
 
 class StandInHost : public GuiTest {
 protected:
-    ~StandInHost() override {
-        Application = {};
-        EXPECT_EQ(StandIn->LiveObjects, 0);
-    }
-
     AutomationObject Active() const { return Application.Get("aiAD"_id).ToObject(); }
     AutomationObject Selected(int index) const { return Active().Get("sele"_id).ToArray().at(index).ToObject(); }
 

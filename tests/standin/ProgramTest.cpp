@@ -23,11 +23,11 @@ Outcome RunProgram(const std::string& arguments) {
 }
 
 TEST(HostProgram, SavesTheDrawingAndAPicture) {
-    WriteTextFile(R"(c:\Kelo\in.svg)", "<svg><line x2='96'/></svg>");
+    PutFile(R"(c:\Kelo\in.svg)", "<svg><line x2='96'/></svg>");
     const Outcome outcome = RunProgram(R"(c:\Kelo\in.svg --save c:\Kelo\in.svg --screenshot c:\Kelo\out.png)");
     EXPECT_EQ(outcome.ExitCode, 0) << outcome.Output;
-    EXPECT_NE(ReadTextFile(R"(c:\Kelo\in.svg)").find("M0 0L25.4 0"), std::string::npos);
-    EXPECT_TRUE(ReadTextFile(R"(c:\Kelo\out.png)").starts_with("\x89PNG"));
+    EXPECT_NE(FileContent(R"(c:\Kelo\in.svg)").find("M0 0L25.4 0"), std::string::npos);
+    EXPECT_TRUE(FileContent(R"(c:\Kelo\out.png)").starts_with("\x89PNG"));
 }
 
 TEST(HostProgram, SaysWhatWentWrong) {

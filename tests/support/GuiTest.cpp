@@ -1,17 +1,13 @@
 #include "support/GuiTest.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "host/HostConnection.h"
+#include "platform/Files.h"
+#include "ui/Scaling.h"
+#include "ui/TextTables.h"
+#include "ui/Translation.h"
 
 namespace kelo {
 namespace {
-
-std::filesystem::path WithFolders(const std::string& fileName) {
-    const std::filesystem::path path(Widen(fileName));
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-    return path;
-}
 
 BOOL CALLBACK CountWindow(HWND window, LPARAM count) {
     *reinterpret_cast<int*>(count) += 1 + Window(window).Controls().size();
@@ -20,8 +16,17 @@ BOOL CALLBACK CountWindow(HWND window, LPARAM count) {
 
 }  // namespace
 
+// The layers that are linked into the test start as the DLL's do, but keep their fixed format settings.
+GuiTest::GuiTest() {
+    InitDefaultTexts();
+    LoadTranslations();
+    LoadFormScaleFactor();
+}
+
 GuiTest::~GuiTest() {
     UnloadPlugin();
+    ReleaseHostApplication();
+    EXPECT_EQ(StandIn->LiveObjects, 0) << "Objects of the host have not been released";
 }
 
 void GuiTest::RunTool(int tool, const std::function<void()>& script) {
@@ -37,7 +42,7 @@ void GuiTest::UnloadPlugin() {
 
 void GuiTest::SetFormScale(int percent) {
     ASSERT_FALSE(FPlugin) << "The DLL has read the form scale already";
-    WriteSetting(R"(C:\Kelo\ini\AI\TKeloMainFm\config.ini)", "Position", "FormScaleFactor", std::to_string(percent));
+    SetFormScaleFactor(percent);
 }
 
 std::vector<std::string> MessagesOf(const std::function<void()>& code) {
@@ -46,21 +51,20 @@ std::vector<std::string> MessagesOf(const std::function<void()>& code) {
     return texts;
 }
 
-void WriteTextFile(const std::string& fileName, std::string_view bytes) {
-    std::ofstream file(WithFolders(fileName), std::ios::binary);
-    EXPECT_TRUE(file << bytes << std::flush) << "Cannot write " << fileName;
+void PutFile(const std::string& fileName, std::string_view bytes) {
+    ForceDirectoriesPath(FolderOf(fileName));
+    WriteFileBytes(fileName, bytes);
 }
 
-std::string ReadTextFile(const std::string& fileName) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(std::filesystem::path(Widen(fileName)), std::ios::binary).rdbuf();
-    return bytes.str();
+std::string FileContent(const std::string& fileName) {
+    return FileExists(fileName) ? ReadFileBytes(fileName) : "";
 }
 
 void WriteSetting(const std::string& fileName, const std::string& section, const std::string& key,
                   const std::string& value) {
+    ForceDirectoriesPath(FolderOf(fileName));
     EXPECT_TRUE(WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), Widen(value).c_str(),
-                                           WithFolders(fileName).c_str()));
+                                           Widen(fileName).c_str()));
 }
 
 std::string ReadSetting(const std::string& fileName, const std::string& section, const std::string& key) {

@@ -26,6 +26,7 @@ using namespace standin;
 
 class GuiTest : public testing::Test {
 protected:
+    GuiTest();
     ~GuiTest() override;
 
     Document& Drawing() const { return StandIn.Drawing(); }
@@ -35,7 +36,7 @@ protected:
         int tool, const std::function<void()>& script = [] {});
     void UnloadPlugin();  // The next RunTool starts the DLL afresh.
 
-    void SetFormScale(int percent);  // Before the DLL is loaded.
+    void SetFormScale(int percent);  // For the DLL, before it is loaded, and for the test's own forms.
 
     Host StandIn;
 
@@ -47,8 +48,8 @@ private:
 std::vector<std::string> MessagesOf(const std::function<void()>& code);
 
 // For the files under c:\Kelo. Writing makes the folders; what is not there reads as empty.
-void WriteTextFile(const std::string& fileName, std::string_view bytes);
-std::string ReadTextFile(const std::string& fileName);
+void PutFile(const std::string& fileName, std::string_view bytes);
+std::string FileContent(const std::string& fileName);
 void WriteSetting(const std::string& fileName, const std::string& section, const std::string& key,
                   const std::string& value);
 std::string ReadSetting(const std::string& fileName, const std::string& section, const std::string& key);
