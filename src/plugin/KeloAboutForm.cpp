@@ -56,7 +56,7 @@ private:
         const size_t scheme = address.find(kSchemeEnd);
         TLabel& link =
             parent.Add<TLabel>(name, address.substr(scheme == address.npos ? 0 : scheme + kSchemeEnd.size()));
-        link.SetFont({.Color = ColorOf(SystemColor::Link), .Underline = true});
+        link.SetFont({.Color = ColorOf(SystemColor::Highlight), .Underline = true});
         link.OnClick = [this, target] { OpenLink(target); };
     }
 
