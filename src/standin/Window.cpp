@@ -45,6 +45,17 @@ void NotifyParent(HWND control, int code) {
                  reinterpret_cast<LPARAM>(control));
 }
 
+// Spelt out, since a click cannot reach a tab that is scrolled out of sight.
+void TurnToTab(HWND tabs, int index) {
+    const auto notify = [&](UINT code) {
+        NMHDR notice{tabs, static_cast<UINT_PTR>(GetWindowLongPtrW(tabs, GWLP_ID)), code};
+        return SendMessageW(GetParent(tabs), WM_NOTIFY, notice.idFrom, Address(notice));
+    };
+    if (TabCtrl_GetCurSel(tabs) == index || notify(TCN_SELCHANGING)) return;
+    TabCtrl_SetCurSel(tabs, index);
+    notify(TCN_SELCHANGE);
+}
+
 Window FocusedWindow() {
     HWND focus = nullptr;
     OnWindowThread([&] { focus = GetFocus(); });
@@ -262,7 +273,7 @@ void Window::Select(int index) const {
     Focus();
     Act([index, control = FHandle, kind = ClassName()] {
         if (kind == kTabs) {
-            TabCtrl_SetCurFocus(control, index);
+            TurnToTab(control, index);
         } else if (kind == kListView) {
             ListView_SetItemState(control, index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         } else {
