@@ -104,6 +104,8 @@ void Observe(bool busy, bool tick) {
     std::optional<std::vector<Window>> seen;
     if (!busy) seen = OpenWindows();
     const bool idle = tick && seen && seen == session->LastSeen;
+    // A probe can overtake the work of a window that has just opened, so the interval then starts at the next tick.
+    if (!tick && seen != session->LastSeen) seen.reset();
     session->LastSeen = seen;
     SetTimer(session->Agent, 1, USER_TIMER_MINIMUM, nullptr);
     if (!idle) return;
