@@ -6,15 +6,6 @@ namespace {
 constexpr double kParallelCrossProduct = 0.001;
 constexpr double kLiftOffRay = 0.0001;
 
-bool RayCrossesEdge(TNodeSimple start, TNodeSimple end, TNodeSimple point) {
-    if (point.Y == std::max(start.Y, end.Y)) (start.Y > end.Y ? start.Y : end.Y) += kLiftOffRay;
-    if (point.Y == std::min(start.Y, end.Y)) (end.Y > start.Y ? start.Y : end.Y) += kLiftOffRay;
-    if (!(std::min(start.Y, end.Y) < point.Y && point.Y < std::max(start.Y, end.Y))) return false;
-    if (point.X > std::max(start.X, end.X)) return true;
-    if (point.X < std::min(start.X, end.X)) return false;
-    return point.X > ((end.X - start.X) * point.Y + start.X * end.Y - end.X * start.Y) / (end.Y - start.Y);
-}
-
 }  // namespace
 
 double SignedDistanceToLine(TNodeSimple lineStart, TNodeSimple lineEnd, TNodeSimple point) {
@@ -86,10 +77,13 @@ TRectDbl PolylineBox(std::span<const TNodeSimple> nodes) {
     return box;
 }
 
-int CountRayCrossings(std::span<const TNodeSimple> nodes, TNodeSimple point) {
-    int crossings = 0;
-    for (std::size_t i = 1; i < nodes.size(); ++i) crossings += RayCrossesEdge(nodes[i - 1], nodes[i], point);
-    return crossings;
+bool RayCrossesEdge(TNodeSimple start, TNodeSimple end, TNodeSimple point) {
+    if (point.Y == std::max(start.Y, end.Y)) (start.Y > end.Y ? start.Y : end.Y) += kLiftOffRay;
+    if (point.Y == std::min(start.Y, end.Y)) (end.Y > start.Y ? start.Y : end.Y) += kLiftOffRay;
+    if (!(std::min(start.Y, end.Y) < point.Y && point.Y < std::max(start.Y, end.Y))) return false;
+    if (point.X > std::max(start.X, end.X)) return true;
+    if (point.X < std::min(start.X, end.X)) return false;
+    return point.X > ((end.X - start.X) * point.Y + start.X * end.Y - end.X * start.Y) / (end.Y - start.Y);
 }
 
 }  // namespace kelo

@@ -39,8 +39,15 @@ EdgePoint NearestOnEdge(TNodeSimple start, TNodeSimple end, TNodeSimple point);
 double PolylineLength(std::span<const TNodeSimple> nodes);
 TRectDbl PolylineBox(std::span<const TNodeSimple> nodes);
 
+bool RayCrossesEdge(TNodeSimple start, TNodeSimple end, TNodeSimple point);
+
 // How many of the polyline's edges a ray from `point` towards smaller x crosses: odd inside a closed outline. A node at
 // the ray's height counts as lying just above it, so a rectangle holds its top and right sides but not the other two.
-int CountRayCrossings(std::span<const TNodeSimple> nodes, TNodeSimple point);
+template <class Nodes = TNodeSimpleArr>
+int CountRayCrossings(const Nodes& nodes, TNodeSimple point) {
+    int crossings = 0;
+    for (std::size_t i = 1; i < std::size(nodes); ++i) crossings += RayCrossesEdge(nodes[i - 1], nodes[i], point);
+    return crossings;
+}
 
 }  // namespace kelo

@@ -21,14 +21,10 @@
 
 #include "geometry/Bezier.h"
 #include "geometry/Geometry.h"
+#include "host/HostItem.h"
 #include "platform/Color.h"
 
 namespace kelo {
-
-class AutomationObject;
-
-// An item of the host's document, or null.
-using HostItem = std::shared_ptr<const AutomationObject>;
 
 // How finely every operation approximates unless it is told otherwise.
 constexpr int kDefaultLevel = 4;
