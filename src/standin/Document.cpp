@@ -134,6 +134,14 @@ void Delete(ItemPtr item) {
     MarkDeleted(*item);
 }
 
+ItemPtr Duplicate(const Item& item) {
+    const auto copy = std::make_shared<Item>(item);
+    copy->Parent.reset();
+    copy->Children.clear();
+    for (const ItemPtr& child : item.Children) Append(copy, Duplicate(*child));
+    return copy;
+}
+
 std::vector<ItemPtr> PathsOf(const ItemPtr& item) {
     if (item->Type == ItemType::Path) return {item};
     std::vector<ItemPtr> paths;

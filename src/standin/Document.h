@@ -91,6 +91,7 @@ struct Item {
 // Takes the child out of its present parent first.
 void Append(const ItemPtr& parent, ItemPtr child);
 void Delete(ItemPtr item);
+ItemPtr Duplicate(const Item& item);  // With all that is inside it, and without a parent.
 
 // The item itself if it is a path, else every path inside it.
 std::vector<ItemPtr> PathsOf(const ItemPtr& item);

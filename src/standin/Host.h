@@ -19,6 +19,8 @@ constexpr char kHostVersion[] = "1.0 (stand-in)";
 struct HostState {
     std::optional<Document> Active = Document();  // Empty: no document is open.
     bool EditingText = false;                     // The selection is then an object, not an array.
+    std::vector<Document> Behind;  // Open, but under the active one; the last comes back when that closes.
+    std::vector<ItemPtr> Clipboard;
 
     int Calls = 0;  // Every round trip: members, look-ups of names and new objects.
     int Lookups = 0;

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/Files.h"
+#include "standin/LegacyWriter.h"
+
 // The variants are handled here without platform/Automation, so that a fault in that layer cannot cancel itself out.
 namespace kelo::standin {
 namespace {
@@ -10,6 +13,7 @@ namespace {
 constexpr unsigned kPageItem = kPath | kCompound | kGroup | kFrame;
 constexpr int kPlaceAtEnd = 2;
 constexpr int kPointUnselected = 1;
+constexpr int kLegacyFormat = 8, kDiscardChanges = 2;
 
 void Require(bool condition, const char* message) {
     if (!condition) throw std::runtime_error(message);
@@ -111,6 +115,62 @@ VARIANT Selection(const Request& call) {
     std::vector<VARIANT> items;
     for (const ItemPtr& item : DocumentOf(call).Selection()) items.push_back(PageItem(call, item));
     return items.empty() ? Typed(VT_EMPTY) : Array(items);
+}
+
+VARIANT ActiveDocument(const Request& call) {
+    DocumentOf(call);
+    return Publish({kDocument, call.Self.State, nullptr, call.Self.State->Behind.size()});
+}
+
+// For what only the front document can do.
+Document& FrontDocument(const Request& call) {
+    Require(call.Self.Index == call.Self.State->Behind.size(), "The document is not the active one");
+    return DocumentOf(call);
+}
+
+VARIANT AddDocument(const Request& call) {
+    HostState& state = *call.Self.State;
+    Document added;
+    added.Page = {0, 0, NumberOf(call[1]), NumberOf(call[2])};
+    if (state.Active) state.Behind.push_back(std::move(*state.Active));
+    state.Active = std::move(added);
+    return ActiveDocument(call);
+}
+
+VARIANT CloseDocument(const Request& call) {
+    FrontDocument(call);
+    Require(IntegerOf(call[0]) == kDiscardChanges, "The changes can only be discarded");
+    HostState& state = *call.Self.State;
+    if (state.Behind.empty()) {
+        state.Active.reset();
+    } else {
+        state.Active = std::move(state.Behind.back());
+        state.Behind.pop_back();
+    }
+    return Typed(VT_EMPTY);
+}
+
+VARIANT Copy(const Request& call) {
+    std::vector<ItemPtr> items = FrontDocument(call).Selection();
+    Require(!items.empty(), "Nothing is selected");
+    for (ItemPtr& item : items) item = Duplicate(*item);
+    call.Self.State->Clipboard = std::move(items);
+    return Typed(VT_EMPTY);
+}
+
+VARIANT Paste(const Request& call) {
+    Document& document = FrontDocument(call);
+    document.SelectAll(false);
+    for (const ItemPtr& item : call.Self.State->Clipboard) document.Add(Duplicate(*item));
+    return Typed(VT_EMPTY);
+}
+
+VARIANT SaveAs(const Request& call) {
+    const Target& options = TargetOf(call[1]);
+    Require(call[0].vt == VT_BSTR, "A file name is expected");
+    Require(options.Is == kSaveOptions && options.Index == kLegacyFormat, "Only the legacy format can be written");
+    WriteFileBytes(Narrow(call[0].bstrVal), LegacyText(FrontDocument(call)));
+    return Typed(VT_EMPTY);
 }
 
 VARIANT PageRectangle(const Request& call) {
@@ -233,7 +293,8 @@ using Call = const Request&;
 
 // clang-format off
 const Member kMembers[] = {
-    {kApplication, "ActiveDocument", "aiAD", Property, 0, View<kDocument>},
+    {kApplication, "ActiveDocument", "aiAD", Property, 0, ActiveDocument},
+    {kApplication, "Documents", "docu", Property, 0, [](Call call) { return Publish({kDocuments, call.Self.State}); }},
     {kApplication, "Version", "vers", Property, 0, [](Call) { return Text(kHostVersion); }},
 
     {kDocument, "Activate", "actv", Method, 0, [](Call) { return Typed(VT_EMPTY); }},
@@ -243,6 +304,13 @@ const Member kMembers[] = {
     {kDocument, "Pages", "dIm1", Property, 0, View<kPages>},
     {kDocument, "CurrentLayer", "aiCL", Property, 0,
      [](Call call) { return Publish({kLayer, call.Self.State, DocumentOf(call).CurrentLayer}); }},
+    {kDocument, "Copy", "copy", Method, 0, Copy},
+    {kDocument, "Paste", "past", Method, 0, Paste},
+    {kDocument, "SaveAs", "SVAS", Method, 2, SaveAs},
+    {kDocument, "Close", "clos", Method, 1, CloseDocument},
+    {kDocuments, "Add", "docu", Method, 7, AddDocument},
+    {kSaveOptions, "Compatibility", "pICp", Property, 0, [](Call call) { return Integer(call.Self.Index); },
+     [](Call call) { call.Self.Index = IntegerOf(call[0]); }},
 
     {kPages, "CurrentIndex", "gEo2", Method, 0, [](Call) { return Integer(0); }},
     {kPages, "Item", "", Property, 1, [](Call call) { IndexOf(call[0], 1); return View<kPage>(call); }},

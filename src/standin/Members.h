@@ -29,6 +29,8 @@ enum Kind : unsigned {
     kCmykColor = 1 << 16,
     kOtherColor = 1 << 17,
     kTextRange = 1 << 18,
+    kDocuments = 1 << 19,
+    kSaveOptions = 1 << 20,
 };
 
 // What one automation object stands for.
@@ -36,7 +38,7 @@ struct Target {
     Kind Is;
     std::shared_ptr<HostState> State;
     ItemPtr Subject = nullptr;  // The item, or the one that owns the collection or the point.
-    std::size_t Index = 0;      // Of the point.
+    std::size_t Index = 0;      // Of the point or the document; of save options, the version of their format.
     Paint Color{};              // A colour is a copy, not a view of its item.
 };
 
