@@ -1,5 +1,6 @@
 #include "support/GuiTest.h"
 
+#include "host/CollectorForm.h"
 #include "host/HostConnection.h"
 #include "platform/Files.h"
 #include "ui/Scaling.h"
@@ -25,6 +26,7 @@ GuiTest::GuiTest() {
 
 GuiTest::~GuiTest() {
     UnloadPlugin();
+    ReleaseShapeData();
     ReleaseHostApplication();
     EXPECT_EQ(StandIn->LiveObjects, 0) << "Objects of the host have not been released";
 }
