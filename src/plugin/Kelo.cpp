@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "host/CollectorForm.h"
 #include "host/HostConnection.h"
 #include "platform/Files.h"
 #include "platform/System.h"
 #include "plugin/KeloAboutForm.h"
 #include "plugin/KeloPanel.h"
 #include "plugin/UpdateCheck.h"
+#include "tools/paths/divide/CDivide.h"
+#include "tools/paths/fillet/FilletForm.h"
 #include "tools/paths/scripts/Scripts2022Form.h"
 #include "ui/Folders.h"
 #include "ui/Scaling.h"
@@ -53,6 +56,8 @@ void KeloEntry(std::int32_t tool, std::int32_t reserved) {
 
 void RunTool(std::int32_t tool, std::int32_t /*reserved*/) {
     switch (tool) {
+        case kToolDivide: divide::RunDivideTool(); break;
+        case kToolFillet: fillet::RunFilletTool(); break;
         case kToolScripts: scripts::RunScriptsTool(); break;
         default: ShowAboutBox();
     }
@@ -61,6 +66,7 @@ void RunTool(std::int32_t tool, std::int32_t /*reserved*/) {
 
 void ShutDownLibrary() {
     holder.Panel.reset();
+    ReleaseShapeData();
     ReleaseHostApplication();
     ShutDownPlatform();
 }
