@@ -33,6 +33,8 @@ function(kelo_library name)
         return()
     endif()
     target_include_directories(kelo_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    # The benchmarks and the fuzz targets link all of these.
+    set_property(GLOBAL APPEND PROPERTY KELO_LIBRARIES kelo_${name})
 endfunction()
 
 # kelo_tests(<name> [PORTABLE <sources>] [WINDOWS <sources>] [USES <names>])

@@ -1,4 +1,7 @@
 // The path that runs at a fixed distance beside another.
+#include <algorithm>
+#include <iterator>
+
 #include "shapes/ShapesClass.h"
 
 namespace kelo {
@@ -23,16 +26,23 @@ TNodeSimple Mitre(TNodeSimple previous, TNodeSimple node, TNodeSimple next, doub
         .value_or(shiftedNode);
 }
 
-TNodeSimpleArr ShiftPolyline(const TNodeSimpleArr& nodes, double offset, double side) {
+TNodeSimpleArr ShiftPolyline(const TNodeSimpleArr& polyline, double offset, double side) {
+    // An edge without length has no direction, so the twins of a doubled node move as one.
+    TNodeSimpleArr nodes;
+    std::unique_copy(polyline.begin(), polyline.end(), std::back_inserter(nodes));
+    if (nodes.size() == 1) nodes.push_back(nodes[0]);
+
     const std::size_t last = nodes.size() - 1;
     const bool closed = nodes[0] == nodes[last];
     // An open polyline is continued straight on at both ends.
     const TNodeSimple beforeFirst = closed ? nodes[last - 1] : nodes[0] - (nodes[1] - nodes[0]);
     const TNodeSimple afterLast = closed ? nodes[1] : nodes[last] - (nodes[last - 1] - nodes[last]);
+
     TNodeSimpleArr shifted;
-    for (std::size_t i = 0; i <= last; ++i) {
-        shifted.push_back(
-            Mitre(i > 0 ? nodes[i - 1] : beforeFirst, nodes[i], i < last ? nodes[i + 1] : afterLast, offset, side));
+    for (std::size_t i = 0, node = 0; i < polyline.size(); ++i) {
+        if (i > 0 && polyline[i] != polyline[i - 1]) ++node;
+        shifted.push_back(Mitre(node > 0 ? nodes[node - 1] : beforeFirst, nodes[node],
+                                node < last ? nodes[node + 1] : afterLast, offset, side));
     }
     return shifted;
 }

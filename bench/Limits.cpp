@@ -1,0 +1,94 @@
+#include "Limits.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace kelo::bench {
+namespace {
+
+constexpr int kRepetitions = 7;
+constexpr double kSecondsPerRepetition = 0.1;
+
+struct Goal {
+    std::string Name, Measured, Baseline;
+    double Limit;
+};
+
+std::vector<Goal>& Goals() {
+    static std::vector<Goal> goals;
+    return goals;
+}
+
+void Register(const std::string& name, const Setup& prepare) {
+    const auto run = [prepare](benchmark::State& state) {
+        const Work work = prepare();
+        for (auto _ : state) work();
+    };
+    benchmark::RegisterBenchmark(name.c_str(), run)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(kSecondsPerRepetition)
+        ->Repetitions(kRepetitions);
+}
+
+Measurement AtSize(int size, const std::function<Work(int)>& prepare) {
+    return {std::to_string(size), [=] { return prepare(size); }};
+}
+
+// Keeps each benchmark's fastest repetition: whatever else the machine does can only add time.
+class FastestRuns : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            double& fastest =
+                Milliseconds.try_emplace(run.run_name.function_name, run.GetAdjustedCPUTime()).first->second;
+            fastest = std::min(fastest, run.GetAdjustedCPUTime());
+        }
+    }
+
+    std::map<std::string, double> Milliseconds;
+};
+
+bool ReportGoals(const std::map<std::string, double>& milliseconds) {
+    int measuredGoals = 0, missed = 0;
+    std::printf("%-60s %12s %12s %8s %8s\n", "goal", "ms", "baseline ms", "ratio", "limit");
+    for (const Goal& goal : Goals()) {
+        const auto measured = milliseconds.find(goal.Name + "/" + goal.Measured);
+        const auto baseline = milliseconds.find(goal.Name + "/" + goal.Baseline);
+        if (measured == milliseconds.end() || baseline == milliseconds.end()) continue;
+        const double ratio = measured->second / baseline->second;
+        const bool met = ratio <= goal.Limit;
+        const std::string title = goal.Name + ", " + goal.Measured + " : " + goal.Baseline;
+        std::printf("%-60s %12.3f %12.3f %8.3g %8g  %s\n", title.c_str(), measured->second, baseline->second, ratio,
+                    goal.Limit, met ? "ok" : "MISSED");
+        ++measuredGoals;
+        missed += !met;
+    }
+    return measuredGoals > 0 && missed == 0;
+}
+
+}  // namespace
+
+RatioLimit::RatioLimit(const std::string& name, double limit, const Measurement& measured,
+                       const Measurement& baseline) {
+    Register(name + "/" + baseline.Label, baseline.Prepare);
+    Register(name + "/" + measured.Label, measured.Prepare);
+    Goals().push_back({name, measured.Label, baseline.Label, limit});
+}
+
+GrowthLimit::GrowthLimit(const std::string& name, int size, double limit, const std::function<Work(int)>& prepare)
+    : RatioLimit(name, limit, AtSize(10 * size, prepare), AtSize(size, prepare)) {}
+
+}  // namespace kelo::bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    kelo::bench::FastestRuns runs;
+    benchmark::RunSpecifiedBenchmarks(&runs);
+    return kelo::bench::ReportGoals(runs.Milliseconds) ? 0 : 1;
+}

@@ -1,0 +1,244 @@
+// For the tests of everything that makes geometry: what the workshop needs of a contour, sample shapes as the
+// selection reader gives them, and a picture of a result to look at.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iomanip>
+
+#include "geometry/BoxIndex.h"
+#include "shapes/ShapesClass.h"
+
+namespace kelo {
+
+inline std::ostream& operator<<(std::ostream& out, TNodeSimple point) {
+    return out << std::setprecision(12) << '(' << point.X << ", " << point.Y << ')';
+}
+
+inline std::ostream& operator<<(std::ostream& out, const TRectDbl& box) {
+    return out << TNodeSimple{box.Left, box.Top} << " to " << TNodeSimple{box.Right, box.Bottom};
+}
+
+// The start of every segment, and the end of the last.
+inline TNodeSimpleArr NodesOf(const TKeloOnePath& path) {
+    TNodeSimpleArr nodes;
+    for (const TKeloOneSegment& segment : path.Segments()) nodes.push_back(segment.StartNode);
+    if (!nodes.empty()) nodes.push_back(path.EndNode());
+    return nodes;
+}
+
+// The approximation as it stands (of a path that has none, a fresh one), without repeated points.
+inline TNodeSimpleArr OutlineOf(TKeloOnePath path) {
+    if (!path.Approximated()) path.ApproximatePath();
+    TNodeSimpleArr outline;
+    for (const TKeloOneSegment& segment : path.Segments()) {
+        if (!segment.Approximated()) segment.ApproximateSegment();
+        for (const TNodeSimple node : segment.ApproxNodes()) {
+            if (outline.empty() || PointDistance(outline.back(), node) > 1e-9) outline.push_back(node);
+        }
+    }
+    return outline;
+}
+
+// Checks, for EXPECT_TRUE.
+
+inline testing::AssertionResult Near(TNodeSimple actual, TNodeSimple expected, double tolerance = 1e-6) {
+    if (PointDistance(actual, expected) <= tolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << actual << " should be " << expected;
+}
+
+inline testing::AssertionResult Near(const TRectDbl& actual, const TRectDbl& expected, double tolerance = 1e-6) {
+    if (Near({actual.Left, actual.Top}, TNodeSimple{expected.Left, expected.Top}, tolerance) &&
+        Near({actual.Right, actual.Bottom}, TNodeSimple{expected.Right, expected.Bottom}, tolerance)) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << actual << " should be " << expected;
+}
+
+inline testing::AssertionResult AllNear(const TNodeSimpleArr& actual, const TNodeSimpleArr& expected,
+                                        double tolerance = 1e-6) {
+    if (actual.size() != expected.size()) {
+        return testing::AssertionFailure()
+               << testing::PrintToString(actual) << " should have " << expected.size() << " points";
+    }
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        if (auto close = Near(actual[i], expected[i], tolerance); !close) return close << " at index " << i;
+    }
+    return testing::AssertionSuccess();
+}
+
+// Every segment starts where the one before it ends, and the first where the last ends.
+inline testing::AssertionResult IsClosedContour(const TKeloOnePath& path, double tolerance = 0) {
+    if (path.SegmentCount() == 0) return testing::AssertionFailure() << "the path is empty";
+    TNodeSimple reached = path.EndNode();
+    for (const TKeloOneSegment& segment : path.Segments()) {
+        if (!Near(segment.StartNode, reached, tolerance)) {
+            return testing::AssertionFailure() << "gap from " << reached << " to " << segment.StartNode;
+        }
+        reached = segment.EndNode;
+    }
+    return testing::AssertionSuccess();
+}
+
+// No edge of the outline meets another that is not its neighbour, so touching itself fails too. Edges that only run
+// along each other are not seen.
+inline testing::AssertionResult DoesNotCrossItself(const TKeloOnePath& path) {
+    const TNodeSimpleArr nodes = OutlineOf(path);
+    std::vector<TRectDbl> edges;
+    for (std::size_t i = 1; i < nodes.size(); ++i) edges.push_back(BoxBetween(nodes[i - 1], nodes[i]));
+    const int last = static_cast<int>(edges.size()) - 1;
+    const bool closed = last > 0 && Near(nodes.front(), nodes.back());
+
+    const BoxIndex index(edges);
+    std::optional<TNodeSimple> crossing;
+    for (int i = 0; i <= last && !crossing; ++i) {
+        index.ForEachOverlapping(edges[i], [&](int j) {
+            if (crossing || j <= i + 1 || (closed && i == 0 && j == last)) return;
+            crossing = SegmentIntersection(nodes[i], nodes[i + 1], nodes[j], nodes[j + 1], 1e-9);
+        });
+    }
+    if (crossing) return testing::AssertionFailure() << "the path crosses itself at " << *crossing;
+    return testing::AssertionSuccess();
+}
+
+inline testing::AssertionResult AllFinite(const TKeloOnePath& path) {
+    for (const TKeloOneSegment& segment : path.Segments()) {
+        for (const auto node : {segment.StartNode, segment.StartControlNode, segment.EndControlNode, segment.EndNode}) {
+            if (!IsFinite(node)) return testing::AssertionFailure() << node << " is not finite";
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+inline testing::AssertionResult AllFinite(const TKeloShapes& shapes) {
+    for (int i = 0; i < shapes.ShapeCount(); ++i) {
+        for (const TKeloOnePath& path : shapes.Shape(i).Curve.Paths()) {
+            if (auto finite = AllFinite(path); !finite) return finite << " in shape " << i;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// Samples as the selection reader gives them: straight segments have their control nodes on their anchors.
+
+// From a Bezier chain: anchor, control, control, anchor, ...
+inline TKeloOnePath HostPath(const TNodeSimpleArr& chain) {
+    TKeloOneCurve curve;
+    curve.AddPathFromNodesArray(chain);
+    TKeloOnePath path = curve.Path(0);
+    for (TKeloOneSegment& segment : path.Segments()) {
+        segment.StartNodeType = segment.StartControlNode != segment.StartNode;
+        segment.EndNodeType = segment.EndControlNode != segment.EndNode;
+    }
+    path.FClosed = path.Closed();
+    path.ColorSet(kNoColor, kBlack, 1);
+    path.LengthFromCDR = path.Length();
+    return path;
+}
+
+inline TKeloOnePath HostPolyline(const TNodeSimpleArr& nodes) {
+    TNodeSimpleArr chain{nodes.at(0)};
+    for (std::size_t i = 1; i < nodes.size(); ++i) chain.insert(chain.end(), {nodes[i - 1], nodes[i], nodes[i]});
+    return HostPath(chain);
+}
+
+inline TKeloOnePath HostPolygon(TNodeSimpleArr corners) {
+    corners.push_back(corners.at(0));
+    return HostPolyline(corners);
+}
+
+// Counter-clockwise from the bottom left.
+inline TKeloOnePath HostRectangle(TNodeSimple bottomLeft, double width, double height) {
+    const auto [x, y] = bottomLeft;
+    return HostPolygon({{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}});
+}
+
+// Counter-clockwise from the top.
+inline TKeloOnePath HostCircle(TNodeSimple center, double radius) {
+    TKeloOnePath path;
+    path.CreatePathCircle(center, radius);
+    path.ColorSet(kNoColor, kBlack, 1);
+    return path;
+}
+
+inline TKeloOneShape HostShape(const std::vector<TKeloOnePath>& paths) {
+    TKeloOneShape shape;
+    shape.ColorSet(kNoColor, paths.back().Color.Outline, 1);
+    for (const TKeloOnePath& path : paths) shape.AddPath(path);
+    shape.OriginalPointerPosition = shape.BoundBox().Center();
+    return shape;
+}
+
+inline TKeloShapes SetOf(const std::vector<TKeloOneShape>& shapes) {
+    TKeloShapes set;
+    for (const TKeloOneShape& shape : shapes) set.AddShape(shape) = shape;
+    return set;
+}
+
+// A letter P of 140 by 200 mm from (0, 0), both contours counter-clockwise. The outline has convex corners, a concave
+// one, smooth nodes and a node in the middle of its straight back. Both curves of the hole have one handle only.
+inline TKeloOneShape HostLetterP() {
+    const TKeloOnePath outline = HostPath({{0, 0},                              //
+                                           {0, 0},     {40, 0},    {40, 0},     // foot
+                                           {40, 0},    {40, 80},   {40, 80},    // stem
+                                           {40, 80},   {80, 80},   {80, 80},    //
+                                           {113, 80},  {140, 107}, {140, 140},  // bowl
+                                           {140, 173}, {113, 200}, {80, 200},   //
+                                           {80, 200},  {0, 200},   {0, 200},    // top
+                                           {0, 200},   {0, 100},   {0, 100},    // back
+                                           {0, 100},   {0, 0},     {0, 0}});
+    const TKeloOnePath hole = HostPath({{40, 115},  //
+                                        {40, 115},
+                                        {75, 115},
+                                        {75, 115},  //
+                                        {75, 115},
+                                        {100, 115},
+                                        {100, 140},  //
+                                        {100, 165},
+                                        {75, 165},
+                                        {75, 165},  //
+                                        {75, 165},
+                                        {40, 165},
+                                        {40, 165},  //
+                                        {40, 165},
+                                        {40, 115},
+                                        {40, 115}});
+    return HostShape({outline, hole});
+}
+
+// Draws every path as the document would get it, in its own outline colour, with a dot on its first node.
+inline void WriteSvg(TKeloShapes shapes, const std::string& fileName) {
+    shapes.ApproximateShapes();
+    const TRectDbl box = shapes.BoundBox();
+    const double size = std::max({box.Width(), box.Height(), 1.0}), margin = size / 40;
+    std::ofstream out(fileName);
+    out << std::setprecision(10) << "<svg xmlns='http://www.w3.org/2000/svg' style='background:white' viewBox='"
+        << box.Left - margin << ' ' << -box.Top - margin << ' ' << box.Width() + 2 * margin << ' '
+        << box.Height() + 2 * margin << "'>\n<g transform='scale(1,-1)' fill='none' stroke-width='" << size / 800
+        << "'>\n";
+    const auto put = [&out](TNodeSimple point) { out << ' ' << point.X << ',' << point.Y; };
+    for (const TKeloOneShape& shape : shapes.Shapes()) {
+        for (const TKeloOnePath& path : shape.Curve.Paths()) {
+            if (path.SegmentCount() == 0) continue;
+            const TColor color = path.Color.Outline >= 0 ? path.Color.Outline : path.Color.Shown();
+            out << "<g stroke='rgb(" << RedOf(color) << ',' << GreenOf(color) << ',' << BlueOf(color) << ")'>"
+                << "<circle cx='" << path.StartNode().X << "' cy='" << path.StartNode().Y << "' r='" << size / 600
+                << "'/><path d='M";
+            put(path.StartNode());
+            for (const TKeloOneSegment& segment : path.Segments()) {
+                out << (segment.IsLine() ? " L" : " C");
+                if (!segment.IsLine()) {
+                    put(segment.StartControlNode);
+                    put(segment.EndControlNode);
+                }
+                put(segment.EndNode);
+            }
+            out << "'/></g>\n";
+        }
+    }
+    out << "</g>\n</svg>\n";
+    EXPECT_TRUE(out.flush()) << "cannot write " << fileName;
+}
+
+}  // namespace kelo
