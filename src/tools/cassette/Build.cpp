@@ -3,6 +3,8 @@
 namespace kelo::cassette {
 
 void AppendPathNodes(TNodes& nodes, const TKeloOnePath& path) {
+    // Arriving at a first curve's control point would bend the edge before it, past its end and back.
+    nodes.push_back({path.StartNode()});
     for (const TKeloOneSegment& segment : path.Segments()) {
         if (segment.IsLine()) {
             nodes.push_back({segment.StartNode});

@@ -26,7 +26,7 @@ struct TNode {
 };
 using TNodes = std::vector<TNode>;
 
-// Appends both ends of every segment, so that the contour follows the path exactly.
+// Leads the contour straight to the start of a path that has segments, and then exactly along it.
 void AppendPathNodes(TNodes& nodes, const TKeloOnePath& path);
 
 struct CassetteBuild {

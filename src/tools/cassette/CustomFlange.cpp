@@ -21,7 +21,8 @@ std::optional<TNodeSimple> Crossing(const TNodeSimpleArr& outline, std::size_t p
 TNodeSimpleArr JointOutline(const CassetteParams& p, double angle, int style, int runsOn) {
     const double bend = p.PV, edge = p.PV + p.ZV;
     // A concave corner is trimmed afterwards, and an edge that runs straight back has no mitre to meet.
-    const bool mitred = angle > kParallel;
+    constexpr double kNoAngle = 1e-5;
+    const bool mitred = angle > kNoAngle;
     if (style == kCornerJoint) return {{0, 0}, {0, bend}, {mitred ? p.ZV / std::sin(angle / 2) : 0, edge}};
     if (style != runsOn) return {{0, 0}, {p.PV, bend}, {p.PV, edge}};
 
@@ -54,7 +55,7 @@ void ClipCustomShapeByLine(TNodeSimpleArr& outline, TNodeSimple from, TNodeSimpl
         const TNodeSimple start = outline[piece], end = outline[piece + 1];
         const auto crossing = Crossing(outline, piece, from, to);
         if (crossing && std::min(PointDistance(*crossing, start), PointDistance(*crossing, end)) >= kSamePlace) {
-            kept.push_back(Lerp(start, end, PointDistance(start, *crossing) / PointDistance(start, end)));
+            kept.push_back(*crossing);
         }
         if (piece + 2 == outline.size() || SignedDistanceToLine(from, to, end) > -kNegligible) kept.push_back(end);
     }
@@ -140,8 +141,9 @@ void AddThirdPassEnds(CustomFlange& flange, double lipEdge) {
 
 CustomFlange MakeCustomFlange(const CassetteParams& p, const CustomEdge& edge) {
     TNodeSimpleArr points = JointOutline(p, edge.StartAngle, edge.Joints.Start, kPrevSideJoint);
-    const TNodeSimpleArr far = JointOutline(p, edge.EndAngle, edge.Joints.End, kNextSideJoint);
-    for (auto point = far.rbegin(); point != far.rend(); ++point) points.push_back({edge.Length - point->X, point->Y});
+    const TNodeSimpleArr farEnd = JointOutline(p, edge.EndAngle, edge.Joints.End, kNextSideJoint);
+    for (auto point = farEnd.rbegin(); point != farEnd.rend(); ++point)
+        points.push_back({edge.Length - point->X, point->Y});
 
     CustomFlange flange{WithoutLoops(points), {}};
     TrimConcaveCorners(flange.Outline, edge);

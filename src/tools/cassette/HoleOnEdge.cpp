@@ -1,5 +1,7 @@
 // The "hole on edge" cassettes. At each corner one flange is mitred; the other overhangs the corner by as much, folds
 // round it into that mitre, and carries an ear that completes the mitred flange's lip.
+#include <algorithm>
+
 #include "tools/cassette/Accessories.h"
 #include "tools/cassette/Builders.h"
 
