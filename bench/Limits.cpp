@@ -1,6 +1,9 @@
 #include "Limits.h"
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -86,6 +89,11 @@ GrowthLimit::GrowthLimit(const std::string& name, int size, double limit, const 
 }  // namespace kelo::bench
 
 int main(int argc, char** argv) {
+    // Left alone, the allocator keeps a small job's memory between runs but returns a large job's to the system, and
+    // only one side of a ratio would pay for page faults.
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
+    mallopt(M_MMAP_MAX, 0);
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     kelo::bench::FastestRuns runs;

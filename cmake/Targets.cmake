@@ -49,6 +49,8 @@ function(kelo_tests name)
     if(ARG_WINDOWS AND WIN32)
         kelo_test_program(${name}_gui_test "${ARG_WINDOWS}" "${ARG_USES};kelo_gui_support")
         set_tests_properties(${name}_gui_test PROPERTIES RESOURCE_LOCK desktop)
+        # The stand-in's program depends on the DLL in turn.
+        add_dependencies(${name}_gui_test kelo-host)
     endif()
 endfunction()
 

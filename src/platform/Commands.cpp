@@ -41,8 +41,7 @@ TToolBar::TToolBar(TComponent& owner, std::string name, int buttonSize)
     Send(Handle(), TB_SETMAXTEXTROWS, 0);
 }
 
-TToolButton& TToolBar::AddButton(std::string name, const std::string& caption, TPicture glyph,
-                                 std::function<void()> onClick) {
+TToolButton& TToolBar::AddButton(std::string name, const std::string& caption, TPicture glyph) {
     const std::wstring text = Widen(caption);
     TBBUTTON button{};
     button.iBitmap = I_IMAGENONE;
@@ -50,7 +49,7 @@ TToolButton& TToolBar::AddButton(std::string name, const std::string& caption, T
     button.fsState = TBSTATE_ENABLED;
     button.iString = reinterpret_cast<INT_PTR>(text.c_str());
     Send(Handle(), TB_ADDBUTTONSW, 1, &button);
-    FButtons.push_back(&Add<TToolButton>(std::move(name), caption, std::move(onClick)));
+    FButtons.push_back(&Add<TToolButton>(std::move(name), caption));
     FButtons.back()->Glyph = std::move(glyph);
     ScaleChanged();
     return *FButtons.back();

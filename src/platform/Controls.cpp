@@ -14,7 +14,8 @@ using native::Send;
 
 namespace {
 
-constexpr TSize kButtonSize{75, 25}, kEditSize{80, 21};
+constexpr TSize kButtonSize{75, 25};
+constexpr int kEditWidth = 80, kEditFrame = 8;
 constexpr int kButtonTextMargin = 10, kCheckMarkWidth = 20, kCheckBoxHeight = 17;
 
 bool IsCommand(const TMessage& message, int code) {
@@ -204,7 +205,7 @@ int TEdit::LeastHeight() const {
 }
 
 TSize TEdit::NaturalSize(int) const {
-    return {Scaled(kEditSize.Width), Scaled(kEditSize.Height)};
+    return {Scaled(kEditWidth), std::max(MeasureText({}, ScaledFont()).Height + kEditFrame, LeastHeight())};
 }
 
 std::intptr_t TEdit::HandleMessage(const TMessage& message) {

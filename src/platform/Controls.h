@@ -258,7 +258,7 @@ private:
 // A menu item or a tool-bar button: a caption and a handler, without a window of its own.
 class TCommand : public TComponent {
 public:
-    TCommand(TComponent& owner, std::string name, std::string caption, std::function<void()> onClick)
+    TCommand(TComponent& owner, std::string name, std::string caption, std::function<void()> onClick = {})
         : TComponent(&owner, std::move(name)), OnClick(std::move(onClick)), FCaption(std::move(caption)) {}
 
     std::string Caption() const override { return FCaption; }
@@ -302,7 +302,7 @@ public:
     TToolBar(TComponent& owner, std::string name, int buttonSize);
     std::string ClassName() const override { return "TToolBar"; }
 
-    TToolButton& AddButton(std::string name, const std::string& caption, TPicture glyph, std::function<void()> onClick);
+    TToolButton& AddButton(std::string name, const std::string& caption, TPicture glyph);
 
 protected:
     TSize NaturalSize(int width) const override;

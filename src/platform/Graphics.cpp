@@ -65,8 +65,8 @@ void native::ReleaseGraphics() {
 }
 
 TColor ColorOf(SystemColor color) {
-    constexpr int kIndex[] = {COLOR_BTNFACE,  COLOR_BTNSHADOW, COLOR_WINDOW,        COLOR_WINDOWTEXT,
-                              COLOR_GRAYTEXT, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT, COLOR_HOTLIGHT};
+    constexpr int kIndex[] = {COLOR_BTNFACE,  COLOR_BTNSHADOW, COLOR_WINDOW,       COLOR_WINDOWTEXT,
+                              COLOR_GRAYTEXT, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT};
     return static_cast<TColor>(GetSysColor(kIndex[static_cast<int>(color)]));
 }
 

@@ -14,7 +14,7 @@ struct HDC__;
 
 namespace kelo {
 
-enum class SystemColor { Face, Shadow, Window, Text, GrayText, Highlight, HighlightText, Link };
+enum class SystemColor { Face, Shadow, Window, Text, GrayText, Highlight, HighlightText };
 TColor ColorOf(SystemColor color);
 
 struct TFont {

@@ -1,0 +1,44 @@
+#include "plugin/UpdateCheck.h"
+
+#include <random>
+
+#include "platform/System.h"
+#include "ui/Folders.h"
+#include "ui/FormState.h"
+#include "ui/Translation.h"
+
+namespace kelo {
+
+using namespace std::chrono;
+
+namespace {
+
+constexpr char kSection[] = "Updates", kKey[] = "CheckDay";
+constexpr days kQuietDays{5};
+constexpr seconds kConnectTimeout{2};
+
+// Records today as the day of the check when one is due.
+bool TakeDueCheck() {
+    const auto storedDay = [] { return IniReadString(kCommonSettingsFile, kSection, kKey, ""); };
+    const TDateTime now = Now();
+    // No day, or one that cannot be read, lies long ago.
+    if (const auto day = ParseDate(storedDay()); day && floor<days>(abs(now - *day)) <= kQuietDays) return false;
+
+    const std::string today = FormatDateTime(FormatSettings.ShortDateFormat, now);
+    IniWriteString(kCommonSettingsFile, kSection, kKey, today);
+    if (storedDay() == today) return true;
+    // Where the day cannot be stored, every tool would end in a probe; one in a hundred does.
+    std::random_device random;
+    return std::uniform_int_distribution(0, 99)(random) == 0;
+}
+
+}  // namespace
+
+void CheckForUpdates(bool force, const UpdateServer& server) {
+    if (!TakeDueCheck() && !force) return;
+    if (!CanConnect(server.Host, server.Port, kConnectTimeout) && force) {
+        ShowError("Bad internet connection. Cannot connect to server.");
+    }
+}
+
+}  // namespace kelo

@@ -1,0 +1,49 @@
+// The arithmetic of a preview, without its window: fitting, zooming, panning, and millimetres to pixels and back.
+#pragma once
+
+#include <optional>
+
+#include "geometry/Box.h"
+#include "platform/Pixels.h"
+
+namespace kelo {
+
+struct PreviewView {
+    TSize Area;          // of the drawing, in pixels
+    double PrKoeff = 0;  // pixels per millimetre; 0 until the first fit
+    TNodeSimple PrSP;    // how far the drawing has been panned, in millimetres
+    TRectDbl SRect;      // the box that was fitted
+    bool SRectExists = false;
+
+    bool PrStartM = false;      // a pan is in progress
+    bool PrMouseMoved = false;  // during this pan
+    TPoint PrStartPoint, PrStartDXY;
+
+    // PrKoeff within its limits, safe to divide by.
+    double Scale() const;
+
+    // Centres the box with a margin of 6 pixels. Without a box the scale and the pan stay.
+    void Fit(const std::optional<TRectDbl>& box);
+
+    // About the middle of the view.
+    void Zoom(double step, bool out);
+    // The point at `fromMiddle` stays in place when the step is 1.5.
+    void ZoomAt(TPoint fromMiddle, double step, bool out);
+
+    void BeginPan(TPoint mouse);
+    // True when the drawing is to follow now: not while the mouse stays on the row or column where it began.
+    bool ContinuePan(TPoint mouse);
+    void EndPan();
+
+    // Where a point is drawn, following a pan in progress.
+    TPoint Placement(TNodeSimple point) const;
+    // The same for overlays: without a pan in progress, and at most a pixel apart.
+    TPoint GetCanvasCoordinate(TNodeSimple point) const;
+    TNodeSimple GetRealPointCoordinate(TPoint pixel) const;
+
+private:
+    TNodeSimple Centring() const;
+    TNodeSimple PannedOffset() const;
+};
+
+}  // namespace kelo

@@ -1,0 +1,112 @@
+// The panel and the About box, through the built DLL.
+#include "platform/Files.h"
+#include "platform/System.h"
+#include "support/GuiTest.h"
+#include "ui/Folders.h"
+
+namespace kelo {
+
+namespace {
+
+using Shell = GuiTest;
+constexpr int kNoTool = 99, kAboutButton = 9;
+constexpr char kPanelFile[] = R"(c:\Kelo\ini\AI\KeloPanel\Config.ini)";
+
+std::string StoredPosition() {
+    return ReadSetting(kPanelFile, "Main", "Left") + ',' + ReadSetting(kPanelFile, "Main", "Top");
+}
+
+bool FolderExists(const char* path) {
+    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace
+
+TEST_F(Shell, TheAboutBoxShowsTheVersionsAndStoresTheScale) {
+    CreateFolder(R"(c:\Kelo)");
+    RunTool(kNoTool, [] {
+        const Window about = WaitForWindow("TKeloAboutFm");
+        EXPECT_EQ(about.Control("VersionLabel").Text(),
+                  std::string("Plugin version: 3.0.0.0\rAI version: ") + kHostVersion);
+        about.Control("FormScaleFactorCB").Select("150%");
+        EXPECT_EQ(about.ClientSize().cx, 510);
+        EXPECT_EQ(about.ClientSize().cy, 250);
+        about.Press("Check for updates");
+        EXPECT_EQ(WaitForMessage().Text(), "Kelo for ZIVE");
+        EXPECT_EQ(DismissMessage(), "Bad internet connection. Cannot connect to server.");
+        about.Key(VK_ESCAPE);
+        EXPECT_FALSE(about);
+    });
+    EXPECT_TRUE(FolderExists(kTempFolder));
+    EXPECT_EQ(ReadSetting(kCommonSettingsFile, "Position", "FormScaleFactor"), "150");
+
+    UnloadPlugin();
+    RunTool(kPanelTool, [] { EXPECT_EQ(WaitForWindow("TKeloPanel").ClientSize().cx, 495); });
+}
+
+TEST_F(Shell, WithoutAHostEachCallSaysSoOnce) {
+    StandIn.Withdraw();
+    for (int call = 0; call < 2; ++call) {
+        RunTool(kNoTool, [] {
+            WaitForMessage();
+            const std::vector<std::string> messages = DismissMessages();
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_TRUE(messages[0].starts_with("Error place shapes: ")) << messages[0];
+            const Window about = WaitForWindow("TKeloAboutFm");
+            EXPECT_TRUE(about.Control("VersionLabel").Text().ends_with("AI version: "));
+            about.Press("OK");
+        });
+    }
+}
+
+TEST_F(Shell, ThePanelSnapsRemembersItsPlaceAndRestsWhileAToolRuns) {
+    WriteSetting(R"(c:\Kelo\ini\LangAI.ini)", "TKeloPanel", "-1", "Tools");
+    RunTool(kPanelTool, [] {
+        const Window panel = WaitForWindow("TKeloPanel");
+        EXPECT_EQ(panel.Text(), "Tools");
+        EXPECT_EQ(panel.ClientSize().cx, 330);
+        EXPECT_NEAR((panel.Bounds().left + panel.Bounds().right) / 2, WorkArea().Width / 2, 1);
+
+        panel.Control("ToolBar2").PressToolButton(kAboutButton);
+        const Window about = WaitForWindow("TKeloAboutFm");
+        EXPECT_FALSE(panel.Enabled());
+        about.Press("OK");
+        EXPECT_TRUE(panel.Enabled());
+
+        panel.MoveTo(10, 11);
+        EXPECT_EQ(panel.Bounds().left, 0);
+        EXPECT_EQ(panel.Bounds().top, 11);
+    });
+
+    RunTool(kPanelTool, [] {
+        EXPECT_EQ(StoredPosition(), "-1,-1");
+        const Window panel = WaitForWindow("TKeloPanel");
+        panel.MoveTo(200, 300);
+        panel.Key(VK_ESCAPE);
+        EXPECT_FALSE(panel.Visible());
+    });
+    EXPECT_EQ(StoredPosition(), "200,300");
+
+    RunTool(kPanelTool, [] {
+        const Window panel = WaitForWindow("TKeloPanel");
+        EXPECT_EQ(panel.Bounds().left, 200);
+        panel.MoveTo(400, 400);
+    });
+    UnloadPlugin();
+    EXPECT_FALSE(OpenWindow("TKeloPanel"));
+    EXPECT_EQ(StoredPosition(), "200,300");
+}
+
+TEST_F(Shell, LoadingAndUnloadingLeavesNoHandles) {
+    const auto round = [this] {
+        RunTool(kPanelTool, [] { WaitForWindow("TKeloPanel"); });
+        UnloadPlugin();
+    };
+    round();
+    const HandleCounts before = CountHandles();
+    for (int i = 0; i < 50; ++i) round();
+    EXPECT_EQ(CountHandles(), before);
+    EXPECT_EQ(GetModuleHandleW(kPluginFile), nullptr);
+}
+
+}  // namespace kelo
