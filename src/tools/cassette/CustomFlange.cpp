@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/cassette/Build.h"
+
 namespace kelo::cassette {
 namespace {
 
@@ -28,24 +30,6 @@ TNodeSimpleArr JointOutline(const CassetteParams& p, double angle, int style, in
 
     const double notch = mitred ? p.ZV / std::tan(angle / 2) : 0;
     return {{0, 0}, {-p.PV, bend}, {-p.PV, edge}, {-notch, edge}, {0, bend}, {notch, edge}};
-}
-
-// Where the outline crosses itself, as two mitres do on a short edge, it takes the short cut.
-TNodeSimpleArr WithoutLoops(const TNodeSimpleArr& points) {
-    const std::size_t last = points.size() - 1;
-    TNodeSimpleArr kept{points.front()};
-    for (std::size_t point = 1; point < last; ++point) {
-        kept.push_back(points[point]);
-        for (std::size_t later = point + 1; later < last; ++later) {
-            if (const auto crossing = Crossing(points, point - 1, points[later], points[later + 1])) {
-                kept.back() = *crossing;
-                point = later;
-                break;
-            }
-        }
-    }
-    kept.push_back(points.back());
-    return kept;
 }
 
 // Keeps what lies to the right of the line, and the outline's two ends.
@@ -145,7 +129,8 @@ CustomFlange MakeCustomFlange(const CassetteParams& p, const CustomEdge& edge) {
     for (auto point = farEnd.rbegin(); point != farEnd.rend(); ++point)
         points.push_back({edge.Length - point->X, point->Y});
 
-    CustomFlange flange{WithoutLoops(points), {}};
+    // On a short edge the two mitres cross.
+    CustomFlange flange{WithoutLoops(points, kParallel), {}};
     TrimConcaveCorners(flange.Outline, edge);
     // The lip of a flange that gives way still ends on the corner's mitre.
     if (edge.Joints.Start == kNextSideJoint) TrimStart(flange.Outline, edge, p.PV, edge.StartAngle / 2);

@@ -61,11 +61,19 @@ void InsertLockIntoContour(CassetteBuild& build, TNodeSimple start, TNodeSimple 
 
     // Only the approximation of a parallel path is shifted, so its own ends still lie on the edge.
     const TKeloOnePath widened = lock.GetParallelPath(gap, false);
-    build.AddNode(widened.StartNode());
+    TNodeSimpleArr recess{widened.StartNode(), widened.Segment(0).ApproxNode(0)};
     for (const TKeloOneSegment& segment : widened.Segments()) {
-        for (const TNodeSimple node : segment.ApproxNodes()) build.AddNode(node);
+        recess.insert(recess.end(), segment.ApproxNodes().begin() + 1, segment.ApproxNodes().end());
     }
-    build.AddNode(widened.EndNode());
+    recess.push_back(widened.EndNode());
+
+    // A gap that nears the radius of the neck leaves tiny loops there, some across one another.
+    constexpr double kParallel = 1e-12;
+    for (std::size_t before = 0; before != recess.size();) {
+        before = recess.size();
+        recess = WithoutLoops(recess, kParallel);
+    }
+    for (const TNodeSimple node : recess) build.AddNode(node);
 }
 
 }  // namespace kelo::cassette

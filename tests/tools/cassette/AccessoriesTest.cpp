@@ -193,6 +193,13 @@ TEST(CassetteLocks, FourKnobsAddWhatFourRecessesTake) {
     }
 }
 
+TEST(CassetteLocks, AWideGapLeavesNoLoopAtASmallLocksNeck) {
+    for (int pass = 10; pass <= 32; ++pass) {
+        const Blank blank(With(With(WithLocks(kHoleOnEdge), &P::PV, pass), &P::DLocksGap, 2));
+        EXPECT_TRUE(DoesNotCrossItself(blank.Paths(0)[0])) << pass;
+    }
+}
+
 TEST(CassetteLocks, NeedEqualPassesAndRoom) {
     ExpectRefused(With(WithLocks(kFacadeOverlapHoleOnEdge), &P::PT, 40), kNoLocks);
     ExpectRefused(With(WithLocks(kClassic), &P::PH, 100), kNoLocks);

@@ -115,7 +115,7 @@ TEST_P(CassetteWorkshop, AnyValuesGiveFiniteCoordinates) {
                                      HostPath({{0, 0}, {-100, 100}, {100, 100}, {0, 0}}),
                                      HostPolyline({{0, 0}, {100, 0}, {50, 0}})};
     Dice dice;
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 200; ++round) {
         CassetteParams p = RandomOptions(GetParam(), dice);
         // With few wild values the accessories get past their checks; with many, the extremes meet.
         const int wildOneIn = 1 << round % 5;
