@@ -8,6 +8,7 @@
 #include "plugin/KeloAboutForm.h"
 #include "plugin/KeloPanel.h"
 #include "plugin/UpdateCheck.h"
+#include "tools/cassette/Cassette2018Form.h"
 #include "tools/paths/scripts/Scripts2022Form.h"
 #include "tools/strips/edge_roll/EdgeRoll2021Form.h"
 #include "ui/Folders.h"
@@ -54,6 +55,7 @@ void KeloEntry(std::int32_t tool, std::int32_t reserved) {
 
 void RunTool(std::int32_t tool, std::int32_t /*reserved*/) {
     switch (tool) {
+        case kToolCassette: cassette::RunCassetteTool(); break;
         case kToolScripts: scripts::RunScriptsTool(); break;
         case kToolEdgeRoll: edge_roll::RunEdgeRollTool(); break;
         default: ShowAboutBox();
