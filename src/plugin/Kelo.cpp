@@ -10,6 +10,7 @@
 #include "plugin/UpdateCheck.h"
 #include "tools/cassette/Cassette2018Form.h"
 #include "tools/paths/scripts/Scripts2022Form.h"
+#include "tools/strips/edge_roll/EdgeRoll2021Form.h"
 #include "ui/Folders.h"
 #include "ui/Scaling.h"
 #include "ui/TextTables.h"
@@ -56,6 +57,7 @@ void RunTool(std::int32_t tool, std::int32_t /*reserved*/) {
     switch (tool) {
         case kToolCassette: cassette::RunCassetteTool(); break;
         case kToolScripts: scripts::RunScriptsTool(); break;
+        case kToolEdgeRoll: edge_roll::RunEdgeRollTool(); break;
         default: ShowAboutBox();
     }
     CheckForUpdates(false);
