@@ -9,6 +9,8 @@
 #include "plugin/KeloPanel.h"
 #include "plugin/UpdateCheck.h"
 #include "tools/cassette/Cassette2018Form.h"
+#include "tools/paths/hot_wire/HotWireForm.h"
+#include "tools/paths/route/RouteOptimizerForm.h"
 #include "tools/paths/scripts/Scripts2022Form.h"
 #include "tools/strips/edge_roll/EdgeRoll2021Form.h"
 #include "ui/Folders.h"
@@ -56,6 +58,8 @@ void KeloEntry(std::int32_t tool, std::int32_t reserved) {
 void RunTool(std::int32_t tool, std::int32_t /*reserved*/) {
     switch (tool) {
         case kToolCassette: cassette::RunCassetteTool(); break;
+        case kToolHotWire: hot_wire::RunHotWireTool(); break;
+        case kToolRoute: route::RunRouteOptimizerTool(); break;
         case kToolScripts: scripts::RunScriptsTool(); break;
         case kToolEdgeRoll: edge_roll::RunEdgeRollTool(); break;
         default: ShowAboutBox();
