@@ -9,9 +9,13 @@
 #include "plugin/KeloAboutForm.h"
 #include "plugin/KeloPanel.h"
 #include "plugin/UpdateCheck.h"
+#include "tools/cassette/Cassette2018Form.h"
 #include "tools/paths/divide/CDivide.h"
 #include "tools/paths/fillet/FilletForm.h"
+#include "tools/paths/hot_wire/HotWireForm.h"
+#include "tools/paths/route/RouteOptimizerForm.h"
 #include "tools/paths/scripts/Scripts2022Form.h"
+#include "tools/strips/edge_roll/EdgeRoll2021Form.h"
 #include "ui/Folders.h"
 #include "ui/Scaling.h"
 #include "ui/TextTables.h"
@@ -58,7 +62,11 @@ void RunTool(std::int32_t tool, std::int32_t /*reserved*/) {
     switch (tool) {
         case kToolDivide: divide::RunDivideTool(); break;
         case kToolFillet: fillet::RunFilletTool(); break;
+        case kToolCassette: cassette::RunCassetteTool(); break;
+        case kToolHotWire: hot_wire::RunHotWireTool(); break;
+        case kToolRoute: route::RunRouteOptimizerTool(); break;
         case kToolScripts: scripts::RunScriptsTool(); break;
+        case kToolEdgeRoll: edge_roll::RunEdgeRollTool(); break;
         default: ShowAboutBox();
     }
     CheckForUpdates(false);

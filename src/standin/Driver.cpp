@@ -320,10 +320,14 @@ std::vector<Window> OpenWindows() {
 }
 
 Window OpenWindow(std::string_view classOrCaption) {
-    for (const Window& window : OpenWindows()) {
-        if (window.ClassName() == classOrCaption || window.Text() == classOrCaption) return window;
-    }
-    return {};
+    Window found;
+    // In one step, since a window that closes by a timer may go between the listing and the look at its caption.
+    OnWindowThread([&] {
+        for (const Window& window : OpenWindows()) {
+            if (!found && (window.ClassName() == classOrCaption || window.Text() == classOrCaption)) found = window;
+        }
+    });
+    return found;
 }
 
 Window OpenMessage() {
