@@ -8,6 +8,8 @@
 #include "plugin/KeloAboutForm.h"
 #include "plugin/KeloPanel.h"
 #include "plugin/UpdateCheck.h"
+#include "tools/strips/finger_box/FingerJointForm.h"
+#include "tools/strips/finger_shapes/FingerJointShapeForm.h"
 #include "ui/Folders.h"
 #include "ui/Scaling.h"
 #include "ui/TextTables.h"
@@ -52,6 +54,8 @@ void KeloEntry(std::int32_t tool, std::int32_t reserved) {
 
 void RunTool(std::int32_t tool, std::int32_t /*reserved*/) {
     switch (tool) {
+        case kToolFingerBox: finger_box::RunFingerJointTool(); break;
+        case kToolFingerShapes: finger_shapes::RunFingerJointShapeTool(); break;
         default: ShowAboutBox();
     }
     CheckForUpdates(false);
