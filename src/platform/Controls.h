@@ -362,4 +362,22 @@ private:
     bool FClickPending = false;
 };
 
+// A grip in a row: dragging it changes the width of the control that follows it.
+class TSplitter : public TPaintBox {
+public:
+    TSplitter(TComponent& owner, std::string name, int leastWidth)
+        : TPaintBox(owner, std::move(name)), FLeastWidth(leastWidth) {}
+    std::string ClassName() const override { return "TSplitter"; }
+
+protected:
+    void Paint(TCanvas& canvas) override;
+    void MouseDown(const TMouseEvent& event) override { FGrip = event.Position.X; }
+    void MouseMove(const TMouseEvent& event) override;
+    std::intptr_t HandleMessage(const TMessage& message) override;
+
+private:
+    const int FLeastWidth;  // on either side
+    int FGrip = 0;
+};
+
 }  // namespace kelo

@@ -240,7 +240,15 @@ void TCanvas::PutText(const TRect& rect, const std::string& text, unsigned forma
 
 void TCanvas::DrawPicture(const TPicture& picture, const TRect& rect) {
     if (!picture.Draw) return;
-    TCanvas inner(Device(), picture.Size);
+    struct Clip {
+        HDC Device;
+        int Saved = SaveDC(Device);
+        ~Clip() { RestoreDC(Device, Saved); }
+    } const clip{Device()};
+    const auto pixel = [this](double origin, int at) { return Round(origin + FScale * at); };
+    IntersectClipRect(FDevice, pixel(FOrigin.X, rect.Left), pixel(FOrigin.Y, rect.Top), pixel(FOrigin.X, rect.Right()),
+                      pixel(FOrigin.Y, rect.Bottom()));
+    TCanvas inner(FDevice, picture.Size);
     const double scale = std::min(1.0 * rect.Width / picture.Size.Width, 1.0 * rect.Height / picture.Size.Height);
     inner.FScale = FScale * scale;
     inner.FOrigin = {FOrigin.X + FScale * std::floor(rect.Left + (rect.Width - picture.Size.Width * scale) / 2),

@@ -97,7 +97,7 @@ public:
     // In Font from the top left of a rectangle of real pixels, ending in "..." when it is too long.
     void TextWithin(const TRect& rect, const std::string& text, TextFit fit = TextFit::OneLine);
 
-    // As large as fits, centred. Pens and fonts are scaled with it; its text starts in the default TFont.
+    // As large as fits, centred and clipped to the rectangle. Pens and fonts are scaled with it.
     void DrawPicture(const TPicture& picture, const TRect& rect);
 
     TFont Font;

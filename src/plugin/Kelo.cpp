@@ -8,6 +8,8 @@
 #include "plugin/KeloAboutForm.h"
 #include "plugin/KeloPanel.h"
 #include "plugin/UpdateCheck.h"
+#include "tools/cassette/Cassette2018Form.h"
+#include "tools/paths/scripts/Scripts2022Form.h"
 #include "tools/strips/finger_box/FingerJointForm.h"
 #include "tools/strips/finger_shapes/FingerJointShapeForm.h"
 #include "ui/Folders.h"
@@ -54,8 +56,10 @@ void KeloEntry(std::int32_t tool, std::int32_t reserved) {
 
 void RunTool(std::int32_t tool, std::int32_t /*reserved*/) {
     switch (tool) {
+        case kToolCassette: cassette::RunCassetteTool(); break;
         case kToolFingerBox: finger_box::RunFingerJointTool(); break;
         case kToolFingerShapes: finger_shapes::RunFingerJointShapeTool(); break;
+        case kToolScripts: scripts::RunScriptsTool(); break;
         default: ShowAboutBox();
     }
     CheckForUpdates(false);

@@ -1,0 +1,67 @@
+// One build of a cassette blank: the contour and the bend lines are collected as lists of nodes, then turned into
+// shapes of the result. Black is cut through, red is grooved for bending, green is for a third tool.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "shapes/ShapesClass.h"
+#include "tools/cassette/Parameters.h"
+
+namespace kelo::cassette {
+
+class TCustomShape;
+
+constexpr TColor kCutColor = kBlack;
+constexpr TColor kBendColor = kRed;
+constexpr TColor kMarkColor = kLime;
+constexpr double kHairline = 0.003;
+
+struct TNode {
+    TNodeSimple Position;
+    // With one, the contour arrives in a curve that ends towards it; a curve that follows starts from it.
+    std::optional<TNodeSimple> Control = std::nullopt;
+};
+using TNodes = std::vector<TNode>;
+
+// Leads the contour straight to the start of a path that has segments, and then exactly along it.
+void AppendPathNodes(TNodes& nodes, const TKeloOnePath& path);
+
+struct CassetteBuild {
+    CassetteParams Params;  // the build's own copy: a lock that cannot be made is switched off in it
+    TReport Report;
+    TCustomShape& Custom;
+
+    TKeloOnePath Lock = {};  // the profile to put on every lock site; none without segments
+    TNodes ContourNodes = {};
+    TNodeSimpleArr LinePoints = {};  // in pairs: start, end
+    TKeloShapes CassetteResult = {};
+
+    void AddNode(TNodeSimple position) { ContourNodes.push_back({position}); }
+    void AddNodes(std::initializer_list<TNodeSimple> positions);
+
+    void AddLinePoint(TNodeSimple point) { LinePoints.push_back(point); }
+    void AddLine(TNodeSimple start, TNodeSimple end);
+    // The line along which a pass is bent. A pass without depth has none.
+    void AddBend(double passDepth, TNodeSimple start, TNodeSimple end);
+
+    // Each adds its list to the result as one shape, and empties it. A node on top of the one before adds no segment;
+    // a line that starts where the one before ended continues its path.
+    void CreateContourShape();
+    void CreateLinesShape(TColor color = kBendColor);
+    void CreateContourAndLinesShapes();
+
+    // The paths take the colour too, because the document gets theirs and not the shape's.
+    void AddShape(TKeloOneShape shape, TColor color, double width = kHairline);
+    void AddShape(std::span<const TKeloOnePath> paths, TColor color, double width = kHairline);
+};
+
+TKeloOnePath CirclePath(TNodeSimple center, double diameter);
+
+// From each piece of a polyline (of at least two points), takes the short cut to the first later piece that crosses it.
+// `parallel` is SegmentIntersection's tolerance.
+TNodeSimpleArr WithoutLoops(const TNodeSimpleArr& points, double parallel);
+
+}  // namespace kelo::cassette

@@ -1,0 +1,191 @@
+// Facade cassettes with mitred side flanges. The top and bottom flanges carry a triangular tab at each end, which
+// folds into the mitre.
+#include <algorithm>
+
+#include "tools/cassette/Accessories.h"
+#include "tools/cassette/Builders.h"
+
+namespace kelo::cassette {
+namespace {
+
+// The first pass with its tab, which spreads by `slope` times its height and stops `step` short of its full height.
+EndCut Tab(const FlangeEnd& end, double slope = 1, double step = 0) {
+    const double full = std::min(end.Pass, end.NeighbourPass), height = full - step;
+    return {end.Corner,
+            Knob(end.Corner, end.OnBend(-end.NeighbourPass)),
+            end.At(-slope * height, height),
+            end.At(0, height),
+            end.At(0, full),
+            end.OnBend(0)};
+}
+
+EndCut TabCut(const FlangeEnd& end, double slope = 1, double step = 0) {
+    return Tab(end, slope, step) + EndCut{end.OnEdge(0)};
+}
+
+// The bottom lip of a hung cassette is shorter, to fit between the side flanges of the one below.
+EndCut HungTabCut(const CassetteParams& p, const FlangeEnd& end, double topStep) {
+    if (end.Own == Side::Top) return TabCut(end, p.DZAHalfCot, topStep);
+    const double inset = p.DCW + std::max(p.NBExtra, 0.0);
+    return Tab(end, p.DZAHalfCot) + EndCut{end.OnBend(inset), end.OnEdge(inset)};
+}
+
+EndCutter GrooveMitre(const CassetteParams& p) {
+    return [&p](const FlangeEnd& end) { return MitreCut(end, p.DZAHalfTan); };
+}
+
+void AddHungBendLines(CassetteBuild& build, bool leftFlange = true, bool rightFlange = true) {
+    const auto& p = build.Params;
+    AddTallBendFrame(build, leftFlange, rightFlange);
+    build.AddBend(p.PB, {p.X1, p.Y1}, {p.X2, p.Y1});
+    build.AddBend(p.PT, {p.X1, p.Y2}, {p.X2, p.Y2});
+}
+
+void Finish(CassetteBuild& build) {
+    build.CreateContourAndLinesShapes();
+    AddHolesFacadeOverlap(build);
+    CreateLegend(build);
+}
+
+// What a T-corner lacks at a lower corner of its face.
+struct CutOut {
+    double Width, Height;
+
+    bool Exists() const { return Width * Height > 0; }
+
+    bool LeavesRoom(const CassetteParams& p) const {
+        return !Exists() || (2 * std::max(p.PL, p.PR) <= std::min(Height, p.PH - Height) &&
+                             2 * p.PB <= std::min(Width, p.PW - Width));
+    }
+};
+
+// What is left: a stem, overhung by a leaf above each cut-out.
+struct LeafedFace {
+    double StemLeft, StemRight;        // x
+    double LeftLeafLow, RightLeafLow;  // y
+    bool LeftLeaf, RightLeaf;
+};
+
+void AddTCornerContour(CassetteBuild& build, const LeafedFace& face) {
+    const auto& p = build.Params;
+    const auto tabs = [](const FlangeEnd& end) { return TabCut(end); };
+    const auto mitre = [](const FlangeEnd& end) { return EndCut{end.Corner, end.OnBend(end.Pass)}; };
+    const auto addSide = [&](Side side, double x, double fromY, double toY) {
+        AddFlange(build, MakeFlange(p, side, {x, fromY}, {x, toY}), mitre);
+    };
+
+    AddFlange(build, MakeFlange(p, Side::Top, {p.X1, p.Y2}, {p.X2, p.Y2}), tabs);
+    addSide(Side::Right, p.X2, p.Y2, face.RightLeafLow);
+    if (face.RightLeaf) {
+        const auto [outer, inner] =
+            MakeFlange(p, Side::Bottom, {p.X2, face.RightLeafLow}, {face.StemRight, face.RightLeafLow});
+        AddFlange(build, Tab(outer), mitre(inner));
+        addSide(Side::Right, face.StemRight, face.RightLeafLow, p.Y1);
+    }
+    AddFlange(build, MakeFlange(p, Side::Bottom, {face.StemRight, p.Y1}, {face.StemLeft, p.Y1}), tabs);
+    if (face.LeftLeaf) {
+        addSide(Side::Left, face.StemLeft, p.Y1, face.LeftLeafLow);
+        const auto [inner, outer] =
+            MakeFlange(p, Side::Bottom, {face.StemLeft, face.LeftLeafLow}, {p.X1, face.LeftLeafLow});
+        AddFlange(build, mitre(inner), Tab(outer));
+    }
+    addSide(Side::Left, p.X1, face.LeftLeafLow, p.Y2);
+}
+
+void AddTCornerBendLines(CassetteBuild& build, const LeafedFace& face) {
+    const auto& p = build.Params;
+    build.AddBend(p.ZT, {p.X1, p.Y3}, {p.X2, p.Y3});
+    build.AddBend(p.PT, {p.X1, p.Y2}, {p.X2, p.Y2});
+
+    if (face.RightLeaf) {
+        const TNodeSimple inner{face.StemRight, face.RightLeafLow};
+        build.AddBend(p.PR, {p.X2, p.Y3}, {p.X2, inner.Y - p.PB});
+        build.AddBend(p.PR, {p.X2, inner.Y}, inner);
+        build.AddBend(p.PR, inner, {inner.X, p.Y0});
+    } else {
+        build.AddBend(p.PR, {p.X2, p.Y3}, {p.X2, p.Y0});
+    }
+
+    build.AddBend(p.PB, {face.StemRight, p.Y1}, {face.StemLeft, p.Y1});
+    build.AddBend(p.ZB, {face.StemRight, p.Y0}, {face.StemLeft, p.Y0});
+
+    if (face.LeftLeaf) {
+        const TNodeSimple inner{face.StemLeft, face.LeftLeafLow};
+        build.AddLine({inner.X, p.Y0}, inner);
+        build.AddLine(inner, {p.X1, inner.Y});
+        build.AddLine({p.X1, inner.Y - p.PB}, {p.X1, p.Y3});
+    } else {
+        build.AddLine({p.X1, p.Y0}, {p.X1, p.Y3});
+    }
+}
+
+}  // namespace
+
+void BuildFacadeOverlapHoleOnEdge(CassetteBuild& build) {
+    const auto& p = build.Params;
+    build.Lock = CreateLockPath(build, LockPass::First);
+    AddFlanges(build, GrooveMitre(p), [&p](const FlangeEnd& end) { return TabCut(end, p.DZAHalfCot); });
+    AddTallBendFrame(build);
+    AddWideBendFrame(build);
+    Finish(build);
+}
+
+void BuildFacadeWithMounts(CassetteBuild& build) {
+    const auto& p = build.Params;
+    build.Lock = CreateLockPath(build, LockPass::First);
+    const auto tabs = [&p](const FlangeEnd& end) { return HungTabCut(p, end, p.NTY); };
+    AddFlanges(build, GrooveMitre(p), tabs, AddFacadeMounts(build));
+    AddHungBendLines(build);
+    Finish(build);
+}
+
+// Two faces that fold round a corner of the building, with either side flange optional.
+void BuildFacadeOverlap3(CassetteBuild& build) {
+    const auto& p = build.Params;
+    const bool folded = std::max(p.PT, p.PB) < std::min(p.PW, p.PW2);
+    if (!folded) build.Report({"Cannot create two faces with this parameters."});
+    const SideNotches notches = AddFacadeMounts(build);
+
+    const bool hasLeft = p.PW2Style != kRightFlangeOnly, hasRight = p.PW2Style != kLeftFlangeOnly;
+    const auto outerCut = [&](const FlangeEnd& end) {
+        return (end.AtLeftCorner() ? hasLeft : hasRight) ? HungTabCut(p, end, 0) : EndCut{end.OnEdge(0)};
+    };
+    const auto addAlongFaces = [&](const Flange& flange) {
+        if (!folded) return AddFlange(build, flange, outerCut);
+        const auto [first, second] = SplitAtFold(p, flange);
+        AddFlange(build, outerCut(first.Start), FoldCut(p, first.Finish));
+        AddFlange(build, FoldCut(p, second.Start), outerCut(second.Finish));
+    };
+    const auto [left, top, right, bottom] = FaceFlanges(p);
+    build.AddNode(left.Start.Corner);
+    if (hasLeft) AddFlange(build, left, GrooveMitre(p), notches.Left);
+    addAlongFaces(top);
+    if (hasRight) AddFlange(build, right, GrooveMitre(p), notches.Right);
+    addAlongFaces(bottom);
+    build.AddNode(left.Start.Corner);
+
+    if (folded) build.AddLine({p.X1 + p.PW2, p.Y1}, {p.X1 + p.PW2, p.Y2});
+    AddHungBendLines(build, hasLeft, hasRight);
+    Finish(build);
+}
+
+void BuildFacadeTCorner(CassetteBuild& build) {
+    const auto& p = build.Params;
+    const CutOut left{p.PWTL, p.PWTBL}, right{p.PWTR, p.PWTBR};
+    const bool overlap = left.Exists() && right.Exists() && p.PW - left.Width - right.Width < 0;
+    if (overlap || !left.LeavesRoom(p) || !right.LeavesRoom(p)) {
+        return build.Report({"Cannot create with this parameters."});
+    }
+
+    const LeafedFace face{.StemLeft = left.Exists() ? p.X1 + left.Width : p.X1,
+                          .StemRight = right.Exists() ? p.X2 - right.Width : p.X2,
+                          .LeftLeafLow = left.Exists() ? p.Y1 + left.Height : p.Y1,
+                          .RightLeafLow = right.Exists() ? p.Y1 + right.Height : p.Y1,
+                          .LeftLeaf = left.Exists(),
+                          .RightLeaf = right.Exists()};
+    AddTCornerContour(build, face);
+    AddTCornerBendLines(build, face);
+    build.CreateContourAndLinesShapes();
+}
+
+}  // namespace kelo::cassette

@@ -1,0 +1,56 @@
+// The text of a script: its sections and options, and writing it anew. docs/script-language.md has the format.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shapes/ShapesClass.h"
+
+namespace kelo::scripts {
+
+using Lines = std::vector<std::string>;
+
+inline constexpr char kPathTag[] = "<path>", kCircleTag[] = "<circle>", kColorSetTag[] = "<colorset>";
+
+struct TOption {
+    std::string Name, Caption, Value;
+    bool operator==(const TOption&) const = default;
+};
+using Options = std::vector<TOption>;
+
+struct Section {
+    std::string Tag;
+    Lines Rows;            // trimmed; lines of less than two characters are left out
+    size_t FirstLine = 0;  // the tag's
+    bool Closed = false;   // another section follows; only then does a section count
+};
+std::vector<Section> SplitSections(const Lines& script);
+
+// Empty fields are kept. A field that opens with a double quote runs to the closing one; two in a row stand for one.
+std::vector<std::string> SplitFields(std::string_view text, char delimiter);
+
+// Millimetres per unit of a script, by the item of the unit selector.
+double UnitLength(int unitIndex);
+
+// What the second line gives the script for a name.
+std::optional<std::string> DisplayName(const Lines& script);
+
+// A key that an option leaves out keeps the text of the option before it.
+Options ParseScriptOptions(const Lines& script);
+
+// The options as they now stand in the script, with the values that the user has changed in the list since they were
+// `read` into it. Options are told apart by name, and those of one name by their order.
+Options WithListedValues(Options current, const Options& read, const std::vector<std::string>& listed);
+
+// A new head with the name and the options, and then the script's geometry. Without geometry the text stays as it is.
+Lines RewriteScript(const Lines& script, const std::string& name, const Options& options);
+
+// A script that redraws the shapes when it runs in the same unit.
+Lines ScriptFromShapes(const TKeloShapes& shapes, const std::string& name, const Options& options, double unitLength);
+std::string FormatScriptValue(double millimetres, double unitLength);
+
+Lines ExampleScript();
+
+}  // namespace kelo::scripts

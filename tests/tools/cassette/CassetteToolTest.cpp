@@ -1,0 +1,140 @@
+// The cassette dialog through the built DLL.
+#include <algorithm>
+#include <cmath>
+
+#include "support/GuiTest.h"
+
+namespace kelo {
+
+namespace {
+
+const std::string kProfiles = R"(C:\Kelo\ini\AI\TCassette\Profiles.ini)",
+                  kConfig = R"(C:\Kelo\ini\AI\TCassette\Config.ini)";
+
+struct CassetteTool : GuiTest {
+    void Run(const std::function<void(const Window&)>& script) {
+        RunTool(24, [&] { script(WaitForWindow("TCassette2018Fm")); });
+    }
+};
+
+}  // namespace
+
+TEST_F(CassetteTool, PlacesTheStoredPresetInItsColoursAndCancelPlacesNothing) {
+    PutFile(kProfiles,
+            "[Other]\nMethod=0\necUnits=0\n[Shop]\nMethod=1\nPW=508\nPH=300,5\nPL=20\nZT=0\nAddLegend=1\necUnits=2\n");
+    PutFile(kConfig, "[Main]\nSelected=9\n");
+    Run([](const Window& dialog) {
+        EXPECT_EQ(dialog.Control("PW").Text(), "20.0000");
+        dialog.Control("preset_CB").Select("Other");
+        EXPECT_EQ(dialog.Control("PW").Text(), "508.00");
+        dialog.Control("preset_CB").Select("Shop");
+        dialog.Control("PR").Type("1");
+        dialog.Press("Cancel");
+    });
+    EXPECT_TRUE(Drawing().NewItems().empty());
+    EXPECT_EQ(ReadSetting(kProfiles, "Shop", "PR"), "25.4");
+    EXPECT_EQ(ReadSetting(kConfig, "Main", "Selected"), "1");
+
+    Run([](const Window& dialog) { dialog.Press("OK"); });
+    const auto placed = Drawing().NewItems();
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_NEAR(placed[0]->BoundsMm().Width(), 50 + 20 + 508 + 25.4 + 50, 1e-9);
+    EXPECT_NEAR(placed[0]->BoundsMm().Height(), 50 + 50 + 300.5 + 50, 1e-9);
+    for (size_t i = 0; const TColor color : {kBlack, kRed, kLime}) {
+        for (const ItemPtr& path : PathsOf(placed[i++])) EXPECT_EQ(path->Stroke.value().Shown(), color);
+    }
+}
+
+TEST_F(CassetteTool, EachMethodShowsAndEnablesWhatItUses) {
+    // One character per method: x where the tab or control is there to be used.
+    const std::pair<const char*, const char*> tabs[] = {
+        {"Facade mount", "........xx.xxx.."},    {"Ears", "......x........."},  {"Mounts", "xxxxxx.........."},
+        {"Additional face", "............xxx."}, {"Locks", ".xxxxxxxx..x.x.."}, {"Custom", "...............x"}};
+    const std::pair<const char*, const char*> shown[] = {
+        {"PW2widthGB", "............xx.."}, {"PW2StyleGB", ".............x.."}, {"PWTcornerGB", "..............x."},
+        {"Panel70", "........x....x.."},    {"Panel74", ".........x......"},    {"PassAngleGB", ".xx............."},
+        {"D1Locks", "..xxx..xx..x...."},    {"D2Locks", ".x...x.........."},    {"HolesGB", ".xxxxxxxx....x.."},
+        {"PSetButton", "xx...xxxxxxxxxx."}, {"ZSetButton", "xxxxxxxxxxxxxxx."}};
+    const std::pair<const char*, const char*> enabled[] = {{"PH", "xxxxxxxxxx.xxxxx"},  {"PL", "xx...xxxxxxxxxx."},
+                                                           {"PT", "xx...xxxxx.xxxx."},  {"ZR", "xxxxxxxx..x....."},
+                                                           {"ZT", "xxxxxxxxxx.xxxx."},  {"ZB", "xxxxxxxxxxxxxxx."},
+                                                           {"DZA", ".x...x.xx....x.."}, {"DOD", ".xxxxxxxx....x.."},
+                                                           {"NTM", "xxxxxxxxxxx....."}, {"NTY", "........x......."}};
+    Run([&](const Window& dialog) {
+        for (int method = 15; method >= 0; --method) {
+            SCOPED_TRACE(method);
+            dialog.Control("Method").Select(method);
+            std::vector<std::string> expectedTabs;
+            for (const auto& [tab, methods] : tabs) {
+                if (methods[method] == 'x') expectedTabs.push_back(tab);
+            }
+            EXPECT_EQ(dialog.Control("PageControl1").Items(), expectedTabs);
+            for (const auto& [name, methods] : shown) {
+                const bool visible = GetWindowLongW(dialog.Control(name).Handle(), GWL_STYLE) & WS_VISIBLE;
+                EXPECT_EQ(visible, methods[method] == 'x') << name;
+            }
+            for (const auto& [name, methods] : enabled)
+                EXPECT_EQ(dialog.Control(name).Enabled(), methods[method] == 'x') << name;
+        }
+
+        dialog.Control("Method").Select("Classic");
+        dialog.ChooseTab("Locks");
+        dialog.Press("Second pass locks");
+        EXPECT_FALSE(dialog.Control("DOE").Enabled());
+        EXPECT_TRUE(dialog.Control("DLocksGap").Enabled());
+    });
+}
+
+TEST_F(CassetteTool, OnlyApplyReportsFixedLipsAndARefusedBlankKeepsTheDialogOpen) {
+    Run([](const Window& dialog) {
+        dialog.Control("ZV").Type("600");
+        dialog.Press("ZSetButton");
+        dialog.Press("Auto creation");
+        dialog.Control("Method").Select("Classic");
+        dialog.Press("Apply");
+        EXPECT_EQ(DismissMessage(), "Second pass was fixed because of size of face.");
+
+        dialog.Control("ZV").Type("50");
+        dialog.Press("ZSetButton");
+        dialog.Control("Method").Select("Facade T-corner");
+        dialog.Control("PWTL").Type("10");
+        dialog.Press("OK");
+        EXPECT_EQ(DismissMessage(), "Cannot create with this parameters.");
+        EXPECT_TRUE(dialog.Visible());
+    });
+    EXPECT_TRUE(Drawing().NewItems().empty());
+    EXPECT_EQ(ReadSetting(kConfig, "Main", "AutoCreate"), "1");
+}
+
+TEST_F(CassetteTool, ACustomEdgeIsPickedOnThePreviewAndGivenAJoint) {
+    Drawing().Add(MakePolygon({{0, 0}, {0, 400}, {400, 400}, {400, 0}}));
+    Run([](const Window& dialog) {
+        dialog.Control("Method").Select(15);
+        dialog.Press("Get from document");
+        const Window edges = dialog.Control("CustomEdgeCB"), preview = dialog.Control("PreviewImage");
+        EXPECT_EQ(edges.ItemCount(), 5);
+        preview.Click(preview.ClientSize().cx / 2, 40);
+        EXPECT_EQ(edges.Text(), "2");
+        dialog.Control("CustomEdgeEnd").Select("Next side joint");
+        edges.Select("3");
+        EXPECT_EQ(dialog.Control("CustomEdgeStart").Text(), "Next side joint");
+        dialog.Press("OK");
+    });
+    // The top flange runs on past the top right corner by the first pass.
+    const auto contour = Drawing().NewItems().at(1)->AnchorsMm();
+    EXPECT_TRUE(std::ranges::any_of(contour, [](Point p) { return std::hypot(p.X - 450, p.Y - 500) < 1e-6; }));
+}
+
+TEST_F(CassetteTool, ARefusedOutlineIsNotPlaced) {
+    Drawing().Add(MakePolyline({{0, 0}, {400, 0}, {0, 10}}));
+    Run([](const Window& dialog) {
+        dialog.Control("Method").Select(15);
+        dialog.Press("Get from document");
+        EXPECT_EQ(DismissMessage(), "Select one curve with line segments.");
+        dialog.Press("OK");
+        EXPECT_TRUE(dialog.Visible());
+    });
+    EXPECT_TRUE(Drawing().NewItems().empty());
+}
+
+}  // namespace kelo

@@ -1,0 +1,394 @@
+// The contours and bend lines of the methods, on worked numbers.
+#include "Blank.h"
+
+namespace kelo::cassette {
+namespace {
+
+const TNodeSimpleArr kClassicContour{{100, 100}, {50, 100},  {0, 150},   {0, 450},   {50, 500},  {100, 500},
+                                     {100, 550}, {150, 600}, {350, 600}, {400, 550}, {400, 500}, {450, 500},
+                                     {500, 450}, {500, 150}, {450, 100}, {400, 100}, {400, 50},  {350, 0},
+                                     {150, 0},   {100, 50},  {100, 100}};
+const TNodeSimpleArr kWideFrame{{50, 100}, {50, 500}, {450, 500}, {450, 100}, {50, 100}};
+const TNodeSimpleArr kTallFrame{{100, 50}, {100, 550}, {400, 550}, {400, 50}, {100, 50}};
+
+// The x of every bend line that runs upright between these two heights, in order.
+std::vector<double> UprightsBetween(const Blank& blank, double low, double high) {
+    std::vector<double> found;
+    for (const TKeloOnePath& path : blank.Paths(1)) {
+        for (const TKeloOneSegment& line : path.Segments()) {
+            const double x = line.StartNode.X;
+            if (Near(line.BoundBox(), {x, high, x, low}, 1e-3)) found.push_back(std::round(x * 1000) / 1000);
+        }
+    }
+    return found;
+}
+
+TEST(CassetteMethods, Grid) {
+    CassetteParams p = Small(kGrid);
+    p.ZL = p.ZR = p.ZT = 0;
+    const Blank blank(p);
+    EXPECT_TRUE(AllNear(blank.Contour(), {{0, 0}, {400, 0}, {400, 550}, {0, 550}, {0, 0}}));
+    EXPECT_TRUE(SameLines(blank.Lines(), {{{50, 0}, {50, 550}},
+                                          {{350, 0}, {350, 550}},
+                                          {{0, 50}, {400, 50}},
+                                          {{0, 100}, {400, 100}},
+                                          {{0, 500}, {400, 500}}}));
+
+    p.ZB = p.PL = p.PT = p.PR = p.PB = 0;
+    EXPECT_EQ(Blank(p).Result.ShapeCount(), 1);
+    p.Method = kMethodCount;
+    EXPECT_EQ(Blank(p).Result.ShapeCount(), 0);
+}
+
+TEST(CassetteMethods, Classic) {
+    CassetteParams p = Small(kClassic);
+    EXPECT_TRUE(AllNear(Blank(p).Contour(), kClassicContour));
+    EXPECT_TRUE(SameLines(Blank(p).Lines(), {kWideFrame, kTallFrame}));
+
+    p.DZA = 85;  // 50 tan 42.5 = 45.817
+    EXPECT_TRUE(Includes(Blank(p).Contour(), {{50, 100}, {0, 145.817}, {0, 454.183}, {50, 500}}));
+
+    p.DZA = 90, p.PH = 100;
+    EXPECT_TRUE(Includes(Blank(p).Contour(), {{50, 100}, {0, 150}, {50, 200}}));
+    p.ZR = 80;
+    EXPECT_TRUE(Includes(Blank(p).Contour(), {{450, 200}, {500, 150}, {450, 100}}));
+}
+
+TEST(CassetteMethods, ClassicAngled) {
+    CassetteParams p = Small(kClassic);
+    p.PassAngleLeftCB = p.PassAngleRightCB = true;
+    p.PassAngleLeft = p.PassAngleRight = 60_deg;
+    const Blank blank(p);
+    EXPECT_TRUE(AllNear(
+        blank.Contour(),
+        {{100, 100},     {42.265, 100},  {-7.735, 150},  {-7.735, 450}, {42.265, 500},  {100, 500},     {128.868, 550},
+         {178.868, 600}, {321.132, 600}, {371.132, 550}, {400, 500},    {457.735, 500}, {507.735, 450}, {507.735, 150},
+         {457.735, 100}, {400, 100},     {371.132, 50},  {321.132, 0},  {178.868, 0},   {128.868, 50},  {100, 100}},
+        1e-3));
+    EXPECT_TRUE(SameLines(blank.Lines(),
+                          {{{42.265, 100}, {42.265, 500}, {457.735, 500}, {457.735, 100}, {42.265, 100}},
+                           {{100, 100},
+                            {100, 500},
+                            {128.868, 550},
+                            {371.132, 550},
+                            {400, 500},
+                            {400, 100},
+                            {371.132, 50},
+                            {128.868, 50},
+                            {100, 100}}},
+                          1e-3));
+
+    p.PassAngleLeft = p.PassAngleRight = 90_deg;
+    EXPECT_TRUE(AllNear(Blank(p).Contour(), kClassicContour));
+}
+
+// A 90-degree tool, 1 wide at the bottom, in 4 mm material: at an inner angle of 30 degrees the groove needs
+// 2.618 * 0.268 * 3.5 * 2.732 + 9.899 = 16.6 mm and one pass clears 8, which makes 9 passes.
+TEST(CassetteMethods, WideGroovesAreMilledInSeveralPasses) {
+    CassetteParams p = Small(kClassic);
+    p.PassAngleLeftCB = p.PassAngleRightCB = p.PassAngleMPCB = true;
+    p.PassAngleMPAngle = 90_deg;
+    using Xs = std::vector<double>;
+
+    p.PassAngleLeft = 30_deg, p.PassAngleRight = 150_deg;
+    EXPECT_EQ(UprightsBetween(Blank(p), 100, 500),
+              (Xs{0, 500, 501, 502, 503, 504, 505, 506, 507, 508, 96, 97, 98, 99, 100, 101, 102, 103, 104, 400}));
+
+    p.Method = kHoleOnEdge;
+    const Blank blank(p);
+    EXPECT_EQ(UprightsBetween(blank, 100, 500), (Xs{92, 93, 94, 95, 96, 97, 98, 99, 100, 400}));
+    EXPECT_EQ(UprightsBetween(blank, 157.735, 442.265), (Xs{0, 500, 501, 502, 503, 504, 505, 506, 507, 508}));
+    // The top right ear's last pass is 8 mm beyond its bend, which is 8 / cos 30 along x.
+    EXPECT_TRUE(AllNear(blank.Lines().rbegin()[1], {{486.603 + 9.238, 550}, {515.470 + 9.238, 500}}, 1e-2));
+
+    std::swap(p.PassAngleLeft, p.PassAngleRight);
+    p.Method = kClassic;
+    EXPECT_EQ(UprightsBetween(Blank(p), 100, 500),
+              (Xs{-8, -7, -6, -5, -4, -3, -2, -1, 0, 500, 100, 400, 401, 402, 403, 404, 405, 406, 407, 408}));
+}
+
+TEST(CassetteMethods, Classic3Tools) {
+    CassetteParams p = Small(kClassic3Tools);
+    p.PassAngleLeftCB = true;
+    const Blank blank(p);
+    EXPECT_TRUE(AllNear(blank.Contour(), kClassicContour));
+    EXPECT_TRUE(SameLines(blank.Lines(), {{{100, 100}, {100, 500}, {400, 500}, {400, 100}, {100, 100}},
+                                          {{50, 100}, {50, 500}},
+                                          {{450, 100}, {450, 500}},
+                                          {{100, 50}, {400, 50}},
+                                          {{100, 550}, {400, 550}}}));
+    EXPECT_TRUE(SameLines(blank.Lines(2), {{{50, 100}, {100, 100}, {100, 50}},
+                                           {{400, 50}, {400, 100}, {450, 100}},
+                                           {{450, 500}, {400, 500}, {400, 550}},
+                                           {{100, 550}, {100, 500}, {50, 500}}}));
+    EXPECT_EQ(blank.Result.Shape(2).Color.Outline, kLime);
+
+    p.PB = 0;
+    EXPECT_EQ(Blank(p).Result.ShapeCount(), 2);
+}
+
+TEST(CassetteMethods, HoleOnEdge) {
+    // Left: a shallow lip and a strip for an ear. Right: a deep lip, cut back, and a triangle.
+    CassetteParams p = Small(kHoleOnEdge);
+    p.ZL = 20, p.ZR = 70;
+    const Blank blank(p);
+    EXPECT_TRUE(AllNear(
+        blank.Contour(),
+        {{70, 100},  {20, 150},  {0, 150},   {0, 450},   {20, 450},  {70, 500},  {20, 550},  {20, 570},  {50, 570},
+         {70, 550},  {120, 600}, {320, 600}, {370, 550}, {420, 600}, {420, 550}, {370, 500}, {420, 450}, {470, 450},
+         {490, 430}, {490, 170}, {470, 150}, {420, 150}, {370, 100}, {420, 50},  {420, 0},   {370, 50},  {320, 0},
+         {120, 0},   {70, 50},   {50, 30},   {20, 30},   {20, 50},   {70, 100}}));
+    EXPECT_TRUE(SameLines(blank.Lines(), {{{20, 150}, {20, 450}},
+                                          {{70, 50}, {70, 550}},
+                                          {{420, 150}, {420, 450}},
+                                          {{370, 50}, {370, 550}},
+                                          {{20, 50}, {420, 50}},
+                                          {{70, 100}, {370, 100}},
+                                          {{20, 550}, {420, 550}},
+                                          {{70, 500}, {370, 500}}}));
+}
+
+TEST(CassetteMethods, HoleOnEdgeVariants) {
+    const Blank tiled(Small(kHoleOnEdgeNonAsymmetric));
+    EXPECT_TRUE(Includes(tiled.Contour(), {{100, 100},
+                                           {50, 50},
+                                           {0, 50},
+                                           {50, 100},
+                                           {0, 150},
+                                           {0, 450},
+                                           {50, 450},
+                                           {100, 500},
+                                           {50, 550},
+                                           {50, 600},
+                                           {100, 550}}));
+    EXPECT_TRUE(Includes(tiled.Contour(), {{400, 100}, {350, 50}, {350, 0}, {150, 0}, {150, 50}, {100, 100}}));
+    EXPECT_TRUE(SameLines(tiled.Lines(), {{{50, 50}, {50, 450}},
+                                          {{100, 100}, {100, 550}},
+                                          {{450, 50}, {450, 450}},
+                                          {{400, 100}, {400, 550}},
+                                          {{150, 50}, {350, 50}},
+                                          {{50, 100}, {450, 100}},
+                                          {{50, 550}, {450, 550}},
+                                          {{100, 500}, {400, 500}}}));
+
+    const TNodeSimpleArr leaning = Blank(Small(kHoleOnEdgeV2)).Contour();
+    EXPECT_EQ(leaning.size(), 33u);
+    EXPECT_TRUE(Includes(leaning, {{100, 100},
+                                   {50, 150},
+                                   {0, 200},
+                                   {0, 400},
+                                   {50, 450},
+                                   {100, 500},
+                                   {50, 550},
+                                   {0, 600},
+                                   {50, 600},
+                                   {100, 550},
+                                   {150, 600}}));
+}
+
+TEST(CassetteMethods, HoleOnEdgeAngled) {
+    CassetteParams p = Small(kHoleOnEdge);
+    p.PV = 20;
+    p.ZL = p.ZT = p.ZR = p.ZB = 10;
+    const Blank square(p);
+    p.PassAngleLeftCB = true;
+    p.PassAngleLeft = 90_deg;
+    EXPECT_TRUE(AllNear(Blank(p).Contour(), square.Contour()));
+
+    // The face spans (30, 30) to (330, 430).
+    p.PassAngleLeft = 60_deg;
+    const Blank blank(p);
+    EXPECT_EQ(blank.Contour().size(), 33u);
+    EXPECT_TRUE(Includes(blank.Contour(), {{30, 30}, {6.906, 53.094}, {-3.094, 53.094}}));
+    EXPECT_TRUE(
+        Includes(blank.Contour(),
+                 {{30, 430}, {21.547, 461.547}, {26.547, 470.207}, {37.887, 463.660}, {41.547, 450}, {51.547, 460}}));
+    ASSERT_EQ(blank.Lines().size(), 8u);
+    EXPECT_TRUE(AllNear(blank.Lines()[1], {{41.547, 10}, {30, 30}, {30, 430}, {41.547, 450}}, 1e-3));
+
+    // Far from square the mitre follows the angle: 40 tan 30 = 23.094.
+    for (const double angle : {30_deg, 150_deg}) {
+        p.PassAngleLeft = angle;
+        EXPECT_TRUE(Includes(Blank(p).Contour(), {{30, 30}, {-10, 53.094}}));
+    }
+
+    // An ear deeper than its overhang is wide closes into a triangle, as on a square side.
+    p.ZR = 35;
+    EXPECT_TRUE(Includes(Blank(p).Contour(), {{330, 450}, {350, 470}, {350, 450}, {330, 430}}));
+}
+
+TEST(CassetteMethods, FacadeOverlapClassic) {
+    CassetteParams p = Small(kFacadeOverlapClassic);
+    EXPECT_EQ(Blank(p).Contour().size(), 13u);
+    p.Ushi_RT = true;
+    EXPECT_TRUE(Includes(Blank(p).Contour(), {{100, 500}, {100, 600}, {400, 600}, {450, 600}}));
+    p.Ushi_LT = p.Ushi_RB = p.Ushi_LB = true;
+    EXPECT_TRUE(AllNear(
+        Blank(p).Contour(),
+        {{100, 100}, {0, 100},   {0, 500},   {100, 500}, {100, 550}, {50, 550},  {50, 600},  {100, 600}, {400, 600},
+         {450, 600}, {450, 550}, {400, 550}, {400, 500}, {500, 500}, {500, 100}, {400, 100}, {400, 50},  {450, 50},
+         {450, 0},   {400, 0},   {100, 0},   {50, 0},    {50, 50},   {100, 50},  {100, 100}}));
+    EXPECT_TRUE(SameLines(Blank(p).Lines(), {kWideFrame, kTallFrame}));
+}
+
+TEST(CassetteMethods, FacadeOverlapHoleOnEdge) {
+    CassetteParams p = Small(kFacadeOverlapHoleOnEdge);
+    EXPECT_TRUE(AllNear(
+        Blank(p).Contour(),
+        {{100, 100}, {50, 150},  {0, 150},   {0, 450},   {50, 450},  {100, 500}, {50, 550},  {100, 550}, {100, 600},
+         {400, 600}, {400, 550}, {450, 550}, {400, 500}, {450, 450}, {500, 450}, {500, 150}, {450, 150}, {400, 100},
+         {450, 50},  {400, 50},  {400, 0},   {100, 0},   {100, 50},  {50, 50},   {100, 100}}));
+    EXPECT_TRUE(SameLines(Blank(p).Lines(), {kTallFrame, kWideFrame}));
+
+    p.PL = 30, p.DZA = 85;  // 30 tan 42.5 = 27.490, 30 cot 42.5 = 32.739
+    EXPECT_TRUE(Includes(Blank(p).Contour(), {{50, 472.510}, {80, 500}, {47.261, 530}, {80, 530}, {80, 550}}));
+}
+
+// Without side lips the face spans (50, 100) to (350, 500).
+TEST(CassetteMethods, FacadeWithMounts) {
+    CassetteParams p = Small(kFacadeWithMounts);
+    p.NTY = 5;
+    EXPECT_TRUE(AllNear(
+        Blank(p).Contour(),
+        {{50, 100},  {0, 150},   {0, 450},   {50, 500},  {5, 545},   {50, 545},  {50, 550},  {50, 600}, {350, 600},
+         {350, 550}, {350, 545}, {395, 545}, {350, 500}, {400, 450}, {400, 150}, {350, 100}, {400, 50}, {350, 50},
+         {343, 50},  {343, 0},   {57, 0},    {57, 50},   {50, 50},   {0, 50},    {50, 100}}));
+    EXPECT_TRUE(SameLines(
+        Blank(p).Lines(),
+        {{{50, 50}, {50, 550}, {350, 550}, {350, 50}, {50, 50}}, {{50, 100}, {350, 100}}, {{50, 500}, {350, 500}}}));
+}
+
+TEST(CassetteMethods, FacadeWithMounts2) {
+    CassetteParams p = Small(kFacadeWithMounts2);
+    EXPECT_EQ(Blank(p).Contour().size(), 13u);
+    EXPECT_TRUE(AllNear(Blank(p).Lines()[0], {{0, 500}, {400, 500}}));
+
+    p.N2PE = true, p.ZT = 0;
+    const Blank blank(p);
+    EXPECT_TRUE(Includes(blank.Contour(), {{50, 500}, {54, 500}, {54, 504}, {4, 504}, {4, 550}, {50, 550}}));
+    EXPECT_TRUE(
+        Includes(blank.Contour(),
+                 {{350, 100}, {346, 100}, {346, 96}, {396, 96}, {396, 52}, {346, 52}, {346, 48}, {350, 48}, {350, 0}}));
+    EXPECT_EQ(UprightsBetween(blank, 500, 550), (std::vector<double>{54, 346}));
+    EXPECT_EQ(UprightsBetween(blank, 100, 500), (std::vector<double>{50, 350}));
+}
+
+TEST(CassetteMethods, FacadeTriangle) {
+    CassetteParams p = Small(kFacadeTriangle);
+    p.PW = 100;
+    p.PL = p.PR = p.PB = 20;
+    p.ZL = p.ZB = 0, p.ZR = 10;
+    const Blank blank(p);
+    EXPECT_TRUE(AllNear(blank.Contour(),
+                        {{20, 20},
+                         {2.679, 30},
+                         {52.679, 116.603},
+                         {70, 106.603},
+                         {95.981, 121.603},
+                         {145.981, 35},
+                         {120, 20},
+                         {120, 0},
+                         {20, 0},
+                         {20, 20}},
+                        1e-3));
+    EXPECT_TRUE(SameLines(blank.Lines(),
+                          {{{20, 20}, {70, 106.603}, {120, 20}, {20, 20}}, {{87.321, 116.603}, {137.321, 30}}}, 1e-3));
+}
+
+TEST(CassetteMethods, FacadeOverlap2) {
+    CassetteParams p = Small(kFacadeOverlap2HoleOnEdge);
+    p.PL = 80;
+    const Blank blank(p);
+    EXPECT_TRUE(
+        AllNear(blank.Contour(), {{80, 100}, {30, 50},   {30, 0},    {0, 0},     {0, 600},   {30, 600},  {30, 550},
+                                  {80, 500}, {130, 550}, {130, 600}, {330, 600}, {330, 550}, {380, 500}, {430, 550},
+                                  {430, 50}, {380, 100}, {330, 50},  {330, 0},   {130, 0},   {130, 50},  {80, 100}}));
+    EXPECT_TRUE(SameLines(blank.Lines(), {{{0, 100}, {430, 100}},
+                                          {{0, 500}, {430, 500}},
+                                          {{80, 100}, {80, 500}},
+                                          {{380, 100}, {380, 500}},
+                                          {{0, 50}, {30, 50}},
+                                          {{0, 550}, {30, 550}},
+                                          {{130, 550}, {330, 550}},
+                                          {{330, 50}, {130, 50}}}));
+}
+
+TEST(CassetteMethods, FacadeOverlapDouble) {
+    CassetteParams p = Small(kFacadeOverlapDouble);
+    p.PW2 = 200, p.PW2MC = true;
+    const Blank blank(p);
+    EXPECT_TRUE(Includes(blank.Contour(), {{196, 600}, {196, 550}, {200, 550}, {250, 500}, {300, 550}, {300, 600}}));
+    EXPECT_TRUE(Includes(blank.Contour(), {{300, 0}, {300, 50}, {250, 100}, {200, 50}, {196, 50}, {196, 0}}));
+    EXPECT_EQ(UprightsBetween(blank, 100, 500), (std::vector<double>{50, 250, 550}));
+    EXPECT_EQ(blank.Lines().size(), 9u);
+
+    p.PW2 = 80;
+    EXPECT_TRUE(Includes(Blank(p).Contour(), {{50, 500}, {90, 540}, {130, 500}}));
+    EXPECT_EQ(Blank(p).Lines().size(), 7u);
+}
+
+TEST(CassetteMethods, FacadeOverlap3) {
+    CassetteParams p = Small(kFacadeOverlap3);
+    p.PW2 = 200, p.PW2MC = true, p.PW2Style = kLeftFlangeOnly;
+    EXPECT_TRUE(AllNear(
+        Blank(p).Contour(),
+        {{50, 100},  {0, 150},   {0, 450},   {50, 500},  {0, 550},   {50, 550}, {50, 600}, {196, 600}, {196, 550},
+         {200, 550}, {250, 500}, {300, 550}, {300, 600}, {550, 600}, {550, 0},  {300, 0},  {300, 50},  {250, 100},
+         {200, 50},  {196, 50},  {196, 0},   {57, 0},    {57, 50},   {50, 50},  {0, 50},   {50, 100}}));
+    EXPECT_TRUE(SameLines(Blank(p).Lines(), {{{250, 100}, {250, 500}},
+                                             {{50, 50}, {50, 550}, {550, 550}},
+                                             {{550, 50}, {50, 50}},
+                                             {{50, 100}, {550, 100}},
+                                             {{50, 500}, {550, 500}}}));
+
+    p.PW2 = 50, p.PW2Style = kRightFlangeOnly;
+    const Blank oneFace(p);
+    EXPECT_EQ(oneFace.Reported, Messages{"Cannot create two faces with this parameters."});
+    EXPECT_TRUE(Includes(oneFace.Contour(), {{50, 100}, {50, 600}, {400, 600}}));
+    EXPECT_TRUE(UprightsBetween(oneFace, 100, 500).empty());
+}
+
+TEST(CassetteMethods, FacadeTCorner) {
+    CassetteParams p = Small(kFacadeTCorner);
+    p.PWTL = 0, p.PWTR = 120, p.PWTBR = 100, p.PB = 30;  // the face spans (100, 80) to (400, 480)
+    const Blank blank(p);
+    EXPECT_TRUE(AllNear(
+        blank.Contour(),
+        {{100, 480}, {50, 530},  {100, 530}, {100, 580}, {400, 580}, {400, 530}, {450, 530}, {400, 480}, {450, 430},
+         {450, 230}, {400, 180}, {430, 150}, {400, 150}, {310, 150}, {280, 180}, {330, 130}, {280, 80},  {310, 50},
+         {280, 50},  {280, 0},   {100, 0},   {100, 50},  {70, 50},   {100, 80},  {50, 130},  {50, 430},  {100, 480}}));
+    EXPECT_TRUE(SameLines(blank.Lines(), {{{100, 530}, {400, 530}},
+                                          {{100, 480}, {400, 480}},
+                                          {{400, 530}, {400, 150}},
+                                          {{400, 180}, {280, 180}, {280, 50}},
+                                          {{280, 80}, {100, 80}},
+                                          {{280, 50}, {100, 50}, {100, 530}}}));
+
+    p.PWTL = 100, p.PWTBL = 200;
+    EXPECT_TRUE(Includes(Blank(p).Contour(), {{200, 0},
+                                              {200, 50},
+                                              {170, 50},
+                                              {200, 80},
+                                              {150, 130},
+                                              {150, 230},
+                                              {200, 280},
+                                              {170, 250},
+                                              {100, 250},
+                                              {70, 250},
+                                              {100, 280},
+                                              {50, 330}}));
+
+    for (const auto& [size, value] : {std::pair{&CassetteParams::PWTBR, 99.99},
+                                      {&CassetteParams::PWTBL, 301.0},
+                                      {&CassetteParams::PWTR, 59.0},
+                                      {&CassetteParams::PWTL, 181.0}}) {
+        CassetteParams cramped = p;
+        cramped.*size = value;
+        const Blank refused(cramped);
+        EXPECT_EQ(refused.Reported, Messages{"Cannot create with this parameters."}) << value;
+        EXPECT_EQ(refused.Result.ShapeCount(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace kelo::cassette

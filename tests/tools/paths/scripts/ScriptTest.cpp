@@ -1,0 +1,146 @@
+#include "platform/Text.h"
+#include "support/GeometryChecks.h"
+#include "tools/paths/scripts/Calculator.h"
+#include "tools/paths/scripts/ScriptBuilder.h"
+
+namespace kelo::scripts {
+
+namespace {
+
+// Lines separated by bars.
+Lines Script(std::string_view text) {
+    return Split(text, '|');
+}
+
+TKeloShapes Built(const Lines& script, double unitLength = 1) {
+    TKeloShapes shapes;
+    BuildShapesFromScript(script, ParseScriptOptions(script), unitLength, shapes);
+    return shapes;
+}
+
+const TKeloOnePath& PathOf(const TKeloShapes& shapes, int shape) {
+    return shapes.Shape(shape).Curve.Path(0);
+}
+
+double ValueOf(const std::string& field, const Options& options) {
+    TKeloShapes shapes;
+    BuildShapesFromScript({"<path>", "0,0", field + ",0", "<end>"}, options, 1, shapes);
+    return PathOf(shapes, 0).EndNode().X;
+}
+
+TKeloShapes TableOf(const Lines& table) {
+    return BuildTableLayout(ExampleScript(), ParseScriptOptions(ExampleScript()), 1, table);
+}
+
+}  // namespace
+
+TEST(Script, TheExampleIsASquareInTheChosenUnit) {
+    EXPECT_EQ(DisplayName(ExampleScript()), "TEST SCRIPT");
+    const TKeloShapes shapes = Built(ExampleScript(), UnitLength(3));
+    ASSERT_EQ(shapes.ShapeCount(), 1);
+    EXPECT_TRUE(AllNear(NodesOf(PathOf(shapes, 0)), {{0, 0}, {0, 1000}, {1000, 1000}, {1000, 0}, {0, 0}}));
+    EXPECT_EQ(PathOf(shapes, 0).Color, (TShapeColor{kNoColor, kBlack, 10}));
+}
+
+TEST(Script, RowsDrawByTheirNumberOfFields) {
+    const TKeloShapes shapes =
+        Built(Script("9,9|<path>|10,10|5,0,1|1|1,2,3,4|0,5,1|1,0,2,0,\"3\",3,r|<colorset>|255,0.5,2|<PATH>|$|"
+                     "<circle>|0,0,5|10,10,2|1,1|<path>|1,1,2,2,0.3,0|1,1|0.1+0.2,0|<circle>|<path>|0,0|1,1"));
+    ASSERT_EQ(shapes.ShapeCount(), 4);
+    EXPECT_TRUE(AllNear(NodesOf(PathOf(shapes, 0)), {{10, 10}, {15, 10}, {15, 15}, {18, 18}}));
+    EXPECT_EQ(PathOf(shapes, 0).Segment(2).EndControlNode, (TNodeSimple{17, 15}));
+    EXPECT_EQ(PathOf(shapes, 0).Color.Fill, kNoColor);
+    EXPECT_TRUE(Near(shapes.Shape(1).BoundBox(), BoxBetween({8, 8}, {12, 12})));
+    EXPECT_EQ(shapes.Shape(1).Color, (TShapeColor{kRed, kBlack, 2}));
+    EXPECT_EQ(PathOf(shapes, 2).SegmentCount(), 2);
+    EXPECT_TRUE(PathOf(shapes, 2).Closed());
+    EXPECT_EQ(PathOf(shapes, 3).SegmentCount(), 0);
+}
+
+TEST(Script, AnErrorKeepsTheShapesBeforeIt) {
+    TKeloShapes shapes;
+    EXPECT_THROW(BuildShapesFromScript(Script("<circle>|0,0,1|<path>|1,2,|<end>"), {}, 1, shapes), ECalc);
+    EXPECT_EQ(shapes.ShapeCount(), 1);
+}
+
+TEST(Script, AnOptionStandsAsOneValue) {
+    const Options options{{"w", "", "20"},     {"Width", "", "50"}, {"s", "", "10+5"},     {"twice", "", "2*низ_1"},
+                          {"низ_1", "", "-3"}, {"none", "", ""},    {"broken", "", "1/0"}, {"w", "", "99"}};
+    const std::pair<const char*, double> cases[] = {{"width - W", 30}, {"s*2", 30},   {"size", 0},  {"(s)mod(4)", 3},
+                                                    {"НИЗ_1^2", 9},    {"twice", -6}, {"5-none", 5}};
+    for (const auto& [field, value] : cases) EXPECT_EQ(ValueOf(field, options), value) << field;
+    EXPECT_THROW(ValueOf("broken", options), ECalc);
+
+    Options doubling;
+    for (int i = 0; i < 40; ++i) {
+        const std::string next = "v" + std::to_string(i + 1);
+        doubling.push_back({"v" + std::to_string(i), "", i < 39 ? next + "+" + next : "1"});
+    }
+    EXPECT_EQ(ValueOf("v0", doubling), 549755813888.0);
+}
+
+TEST(Script, OptionsInheritMissingKeysAndNeedAFollowingSection) {
+    EXPECT_EQ(ParseScriptOptions(Script(
+                  "<option>|name=a|caption=\"x=y\"|value=1,5|<option>|name = no|name=b|value=1=2|<option>|name=c")),
+              (Options{{"a", "x=y", "1.5"}, {"b", "x=y", "1.5"}}));
+}
+
+TEST(Script, RewritingKeepsEveryOptionOnceAndChangesNothingTheSecondTime) {
+    const Lines script = Script(
+        "<information>|name=Old|<option>|name=a|caption=\"x=y\"|value=1| <path> "
+        "|0,0||a,b|<option>|name=b|value=2|<end>");
+    const Lines once = RewriteScript(script, "New", ParseScriptOptions(script));
+    EXPECT_EQ(once, Script("<information>|  name=New|<option>|  name=a|  caption=\"x=y\"|  value=1|<option>|  name=b|"
+                           "  caption=\"x=y\"|  value=2|<path>|  0,0|  |  a,b|<end>"));
+    EXPECT_EQ(RewriteScript(once, "New", ParseScriptOptions(once)), once);
+
+    const Lines draft = Script("notes|<option>|name=a|<end>");
+    EXPECT_EQ(RewriteScript(draft, "New", ParseScriptOptions(draft)), draft);
+}
+
+TEST(Script, ListedValuesAndEditsOfTheTextBothSurvive) {
+    const Options read{{"a", "Size", "1"}, {"b", "Size", "2"}, {"c", "", "3"}};
+    const Options inText{{"new", "", "7"}, {"a", "Size", "1"}, {"b", "Size", "2"}, {"c", "", "30"}};
+    EXPECT_EQ(WithListedValues(inText, read, {"10", "50,5", "3"}),
+              (Options{{"new", "", "7"}, {"a", "Size", "10"}, {"b", "Size", "50.5"}, {"c", "", "30"}}));
+}
+
+TEST(Script, ATableLaysOutItsCopiesAroundTheOrigin) {
+    const TKeloShapes row = TableOf({"100\t2", "7", "7\t0", "7\tx", "7\t1\t1", "49,5+0.5\t 1 "});
+    ASSERT_EQ(row.ShapeCount(), 3);
+    EXPECT_TRUE(Near(row.Shape(0).BoundBox(), BoxBetween({-225, -50}, {-125, 50})));
+    EXPECT_TRUE(Near(row.Shape(2).BoundBox(), BoxBetween({175, -50}, {225, 0})));
+
+    const TKeloShapes wrapped = TableOf({"9901\t4"});
+    EXPECT_TRUE(Near(wrapped.Shape(3).BoundBox(), BoxBetween({-14951.5, 50}, {-5050.5, 9951})));
+
+    EXPECT_THROW(TableOf({"1\t2000000000"}), ECalc);
+}
+
+TEST(Script, AGeneratedScriptRedrawsTheShapesInEveryUnit) {
+    TKeloShapes source = SetOf({HostLetterP(), HostShape({HostCircle({-12.5, 1 / 3.0}, 40)})});
+    source.Shape(1).ColorSetWithPaths(kNoColor, Rgb(1, 2, 3), 1);
+    EXPECT_EQ(FormatScriptValue(12.5, UnitLength(2)), "0.4921");
+    for (int unit = 0; unit < 4; ++unit) {
+        const Options options{{"s", "Size", "5"}};
+        const Lines script = ScriptFromShapes(source, "", options, UnitLength(unit));
+        EXPECT_EQ(ParseScriptOptions(script), options);
+        const TKeloShapes drawn = Built(script, UnitLength(unit));
+        ASSERT_EQ(drawn.ShapeCount(), 3);
+        int next = 0;
+        for (const TKeloOneShape& shape : source.Shapes()) {
+            for (const TKeloOnePath& path : shape.Curve.Paths()) {
+                const TKeloOnePath& copy = PathOf(drawn, next++);
+                ASSERT_EQ(copy.SegmentCount(), path.SegmentCount());
+                EXPECT_EQ(copy.Color.Outline, path.Color.Outline);
+                EXPECT_EQ(copy.Color.Fill, path.Color.Fill);
+                for (int node = 0; node < path.ArrayOfNodesCount(); ++node) {
+                    if (node % 3 && path.Segment(node / 3).IsLine()) continue;
+                    EXPECT_TRUE(Near(copy.ArrayOfNodes(node), path.ArrayOfNodes(node), 0.000071 * UnitLength(unit)));
+                }
+            }
+        }
+    }
+}
+
+}  // namespace kelo::scripts
