@@ -318,10 +318,14 @@ std::vector<Window> OpenWindows() {
 }
 
 Window OpenWindow(std::string_view classOrCaption) {
-    for (const Window& window : OpenWindows()) {
-        if (window.ClassName() == classOrCaption || window.Text() == classOrCaption) return window;
-    }
-    return {};
+    // In one step on the windows' thread: a window that closes by itself may be gone before it is asked its caption.
+    Window found;
+    OnWindowThread([&] {
+        for (const Window& window : OpenWindows()) {
+            if (!found && (window.ClassName() == classOrCaption || window.Text() == classOrCaption)) found = window;
+        }
+    });
+    return found;
 }
 
 Window OpenMessage() {
