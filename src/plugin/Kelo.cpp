@@ -10,6 +10,7 @@
 #include "plugin/UpdateCheck.h"
 #include "tools/cassette/Cassette2018Form.h"
 #include "tools/paths/scripts/Scripts2022Form.h"
+#include "tools/strips/edge_roll/EdgeRoll2021Form.h"
 #include "tools/strips/finger_box/FingerJointForm.h"
 #include "tools/strips/finger_shapes/FingerJointShapeForm.h"
 #include "ui/Folders.h"
@@ -60,6 +61,7 @@ void RunTool(std::int32_t tool, std::int32_t /*reserved*/) {
         case kToolFingerBox: finger_box::RunFingerJointTool(); break;
         case kToolFingerShapes: finger_shapes::RunFingerJointShapeTool(); break;
         case kToolScripts: scripts::RunScriptsTool(); break;
+        case kToolEdgeRoll: edge_roll::RunEdgeRollTool(); break;
         default: ShowAboutBox();
     }
     CheckForUpdates(false);

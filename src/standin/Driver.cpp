@@ -318,8 +318,8 @@ std::vector<Window> OpenWindows() {
 }
 
 Window OpenWindow(std::string_view classOrCaption) {
-    // In one step on the windows' thread: a window that closes by itself may be gone before it is asked its caption.
     Window found;
+    // In one step, since a window that closes by a timer may go between the listing and the look at its caption.
     OnWindowThread([&] {
         for (const Window& window : OpenWindows()) {
             if (!found && (window.ClassName() == classOrCaption || window.Text() == classOrCaption)) found = window;

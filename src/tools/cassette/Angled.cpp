@@ -153,7 +153,7 @@ void AddAngledHoleOnEdge(CassetteBuild& build) {
 
     // A side's extra passes lie away from the face.
     const auto addSide = [&](const Flange& side, const FlangeEnd& before, const FlangeEnd& after) {
-        const auto& [start, finish] = side;
+        const FlangeEnd &start = side.Start, &finish = side.Finish;
         const SideAngle& angle = ends.At(start);
         const auto addGroove = [&](double depth, TNodeSimple from, TNodeSimple to, int count) {
             AddGroove(build, depth, from, to, count, angle.PassStep, start.AtLeftCorner() ? count - 1 : 0);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <ranges>
 #include <unordered_map>
 #include <variant>
 
@@ -23,7 +22,8 @@ class FieldReader {
 public:
     // A value may use the options after its own, and the first option of a name wins: hence from the last one up.
     explicit FieldReader(const Options& options) {
-        for (const TOption& option : options | std::views::reverse) {
+        for (auto last = options.rbegin(); last != options.rend(); ++last) {
+            const TOption& option = *last;
             Meaning meaning;
             try {
                 meaning = Bracketed(Trim(option.Value).empty() ? 0 : Evaluate(option.Value));

@@ -1,0 +1,115 @@
+#include "tools/strips/edge_roll/Nodes.h"
+
+#include <algorithm>
+
+#include "shapes/Contours.h"
+
+namespace kelo::edge_roll {
+namespace {
+
+constexpr double kShortestSegment = 0.001;
+constexpr double kAngleNoise = 1e-9;  // degrees
+
+// A segment without length has no direction, and would count as two corners of arbitrary angles.
+void MergeDoubledNodes(TKeloOnePath& path) {
+    const auto isPoint = [](const TKeloOneSegment& segment) { return segment.ApproxLength() < kShortestSegment; };
+    if (std::ranges::none_of(path.Segments(), isPoint)) return;
+    TKeloOnePath merged;
+    TNodeSimple reached = path.StartNode();
+    for (const TKeloOneSegment& segment : path.Segments()) {
+        if (!isPoint(segment)) merged.AddSegment(segment).StartNode = std::exchange(reached, segment.EndNode);
+    }
+    if (merged.SegmentCount() > 0) merged.Segments().back().EndNode = path.EndNode();
+    merged.ApproximatePath();
+    path = std::move(merged);
+}
+
+std::optional<int> SegmentEndingAt(const TKeloOnePath& path, int node) {
+    if (node > 0) return node - 1;
+    if (path.Closed()) return path.SegmentCount() - 1;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void PrepareEdgeRollShapes(TEdgeRollVars& vars) {
+    vars.SourceShapes = vars.SelectionShapes.GetCopy();
+    vars.SourceShapes.ApproximateShapes();
+    for (TKeloOneShape& shape : vars.SourceShapes.Shapes()) {
+        for (TKeloOnePath& path : shape.Curve.Paths()) MergeDoubledNodes(path);
+    }
+    OrientEdgeRollPaths(vars.SourceShapes);
+    ClassifyEdgeRollNodes(vars.SourceShapes, vars.MinAngle);
+}
+
+void OrientEdgeRollPaths(TKeloShapes& shapes) {
+    // A line made into a curve is flattened on a grid, which tilts its ends and so falsifies the corners' angles.
+    OrientContours(shapes, Reversal::KeepLines);
+}
+
+void ClassifyEdgeRollNodes(TKeloShapes& shapes, double minAngle) {
+    shapes.ApproximateShapes();
+    for (TKeloOneShape& shape : shapes.Shapes()) {
+        for (TKeloOnePath& path : shape.Curve.Paths()) {
+            for (int node = 1; node <= path.SegmentCount(); ++node) {
+                const bool freeEnd = node == path.SegmentCount() && !path.Closed();
+                const double turn = freeEnd ? 0 : 180 - RadToDeg(std::abs(CornerAngle(path, node)));
+                SetKindOfNode(path, node, turn > minAngle + kAngleNoise ? kSmoothNode : kPlainNode);
+            }
+        }
+    }
+}
+
+double CornerAngle(const TKeloOnePath& path, int node) {
+    const int count = path.SegmentCount();
+    const TKeloOneSegment& before = path.Segment((node + count - 1) % count);
+    const TKeloOneSegment& after = path.Segment(node % count);
+    return AngleAtVertex(before.ApproxNode(before.ApproxNodeCount() - 2), before.EndNode, after.ApproxNode(1));
+}
+
+NodeKind KindOfNode(const TKeloOnePath& path, int node) {
+    const auto segment = SegmentEndingAt(path, node);
+    return segment ? static_cast<NodeKind>(path.Segment(*segment).Tag) : kPlainNode;
+}
+
+void SetKindOfNode(TKeloOnePath& path, int node, NodeKind kind) {
+    if (const auto segment = SegmentEndingAt(path, node)) path.Segment(*segment).Tag = kind;
+}
+
+int NearestPath(const TKeloOneShape& shape, TNodeSimple point) {
+    int nearest = -1;
+    double shortest = kFarAway;
+    for (int i = 0; i < shape.Curve.PathCount(); ++i) {
+        if (const double distance = shape.Curve.Path(i).DistanceToPoint(point); distance < shortest) {
+            shortest = distance;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+int NearestNode(const TKeloOnePath& path, TNodeSimple point, double tolerance) {
+    int nearest = -1;
+    for (int node = 0; node < path.SegmentCount(); ++node) {
+        if (const double distance = PointDistance(path.Segment(node).StartNode, point); distance < tolerance) {
+            tolerance = distance;
+            nearest = node;
+        }
+    }
+    return nearest;
+}
+
+void InsertNode(TKeloOnePath& path, TNodeSimple point) {
+    std::vector<int> kinds;
+    for (const TKeloOneSegment& segment : path.Segments()) kinds.push_back(segment.Tag);
+    const auto node = path.AddPoint(point);
+    if (!node) return;
+    if (path.SegmentCount() > std::ssize(kinds)) {
+        kinds.insert(kinds.begin() + node->Index - 1, kPlainNode);
+        for (int i = 0; i < path.SegmentCount(); ++i) path.Segment(i).Tag = kinds[i];
+        path.ApproximatePath();
+    }
+    SetKindOfNode(path, node->Index, kPlainNode);
+}
+
+}  // namespace kelo::edge_roll

@@ -1,0 +1,185 @@
+// The edge-roll tool through the DLL.
+#include <cmath>
+
+#include "support/GuiTest.h"
+
+namespace kelo {
+namespace {
+
+using Texts = std::vector<std::string>;
+constexpr int kEdgeRoll = 32;
+constexpr TColor kLegendGreen = Rgb(1, 254, 0), kYellow = Rgb(255, 255, 0);
+const std::string kProfiles = R"(c:\Kelo\ini\AI\TEdgeRoll2021Fm\Profiles.ini)";
+const std::string kConfig = R"(c:\Kelo\ini\AI\TEdgeRoll2021Fm\Config.ini)";
+
+struct EdgeRollTool : GuiTest {
+    EdgeRollTool() { Drawing().Add(MakeRectangle(0, 0, 100, 50)); }
+
+    void Run(const std::function<void()>& script) {
+        RunTool(kEdgeRoll, [&] {
+            Dialog = WaitForWindow("TEdgeRoll2021Fm");
+            WaitUntilIdle();
+            script();
+        });
+    }
+
+    Window At(std::string_view name) const { return Dialog.Control(name); }
+    Window Preview() const { return At("PreviewImage"); }
+
+    // Where the preview shows a point of the rectangle, which is fitted between margins of 6 pixels until Apply.
+    POINT Pixel(double x, double y) const {
+        const SIZE size = Preview().ClientSize();
+        const double scale = (size.cx - 14) / 100.0;
+        return {std::lround(6 + x * scale), std::lround(size.cy / 2 - 1 - (y - 25) * scale)};
+    }
+    void ClickAt(double x, double y) const { Preview().Click(Pixel(x, y).x, Pixel(x, y).y); }
+
+    // Of the new paths with this stroke, rounded to 0.01 mm.
+    std::vector<double> Widths(TColor color) const {
+        std::vector<double> widths;
+        for (const ItemPtr& path : Drawing().NewPaths()) {
+            if (path->Stroke->Shown() == color) widths.push_back(std::round(path->BoundsMm().Width() * 100) / 100);
+        }
+        return widths;
+    }
+
+    Window Dialog;
+};
+
+using Lengths = std::vector<double>;
+
+TEST_F(EdgeRollTool, PlacesTheStripsOfTheEditedNodesInTheirColours) {
+    Run([&] {
+        ClickAt(100, 50);
+        EXPECT_EQ(MenuItems(), (Texts{"Set first node", "Smooth node", "Sharp node"}));
+        ChooseMenuItem("Sharp node");
+        Preview().DoubleClick(Pixel(0, 25).x, Pixel(0, 25).y);
+        ClickAt(0, 25);
+        EXPECT_THROW(ChooseMenuItem("Sharp node"), DriverError);
+        ChooseMenuItem("Set first node");
+        Dialog.Press("Apply");
+        EXPECT_TRUE(Drawing().NewItems().empty());
+        Dialog.Press("OK");
+    });
+    // Each bend takes 2 x 4 and gives 4.71; the sharp node takes 4. The new node is only as exact as a pixel.
+    const Lengths strips = Widths(kBlack);
+    ASSERT_EQ(strips.size(), 2u);
+    EXPECT_NEAR(strips[0], 25 + 100 - 3.29 - 4, 0.3);
+    EXPECT_NEAR(strips[0] + strips[1], 300 - 3 * 3.288 - 4, 0.02);
+    EXPECT_EQ(Widths(kRed), (Lengths{4.71, 4.71, 4.71}));
+    EXPECT_EQ(Widths(kLegendGreen), (Lengths{30, 2.25, 30, 2.25}));
+}
+
+TEST_F(EdgeRollTool, OnlySmoothEdgeTellsSmoothNodesFromSharpOnes) {
+    Run([&] {
+        EXPECT_GT(Preview().Capture().Count(kYellow), 0);
+        Dialog.ChooseTab("Method 2");
+        EXPECT_EQ(At("MethodCB").ItemIndex(), 1);
+        EXPECT_EQ(Preview().Capture().Count(kYellow), 0);
+        ClickAt(100, 0);
+        EXPECT_THROW(ChooseMenuItem("Sharp node"), DriverError);
+        ChooseMenuItem("Set first node");
+        // A drag pans, and opens no menu although it ends on a node.
+        Preview().Drag(Pixel(0, 0), Pixel(0, 50), kCtrl);
+        At("M2ExtendNodes").Select("Yes");
+        Dialog.Press("OK");
+    });
+    EXPECT_EQ(Widths(kBlack), (Lengths{100, 50, 100, 50}));
+}
+
+TEST_F(EdgeRollTool, KeepsItsPresetAndSettingsForTheNextRun) {
+    Run([&] {
+        At("MethodCB").Select("Without material thickness");
+        At("M3Overlap").Type("15");
+        At("M3FlangeDirection").Select("Top");
+        Dialog.Press("ButtonProfilePopUp");
+        ChooseMenuItem("Save");
+        Dialog.Press("ButtonProfilePopUp");
+        ChooseMenuItem("Add");
+        WaitForWindow("TInputQueryFm").Key(VK_RETURN);
+        At("M3Overlap").Type("25.4");
+        At("MainTHAngle").Type("90.6");
+        At("ecUnits").Select("inch");
+        Dialog.Press("OK");
+    });
+    EXPECT_EQ(Widths(kRed), (Lengths{0, 0, 0, 300}));
+    EXPECT_EQ(ReadSetting(kProfiles, "New", "M3Overlap"), "15");
+    EXPECT_EQ(ReadSetting(kProfiles, "New", "M1CreateFace"), "0");
+    EXPECT_EQ(ReadSetting(kConfig, "Main", "MainTHAngle"), "91");
+
+    UnloadPlugin();
+    for (const ItemPtr& item : Drawing().NewItems()) Delete(item);
+    Run([&] {
+        EXPECT_EQ(At("preset_CB").Items(), (Texts{"New", "New (new)"}));
+        EXPECT_EQ(At("M3Overlap").Text(), "1.0000");
+        EXPECT_TRUE(At("M3Overlap").Visible());
+        Dialog.Press("OK");
+    });
+    // At 91 degrees the corners are plain now, and only the flange's fold is left.
+    EXPECT_EQ(Widths(kRed), Lengths{300});
+    EXPECT_EQ(Widths(kBlack), Lengths{325.4});
+}
+
+TEST_F(EdgeRollTool, FallsBackFromDamagedSettings) {
+    PutFile(kConfig, "[Main]\r\necUnits=7\r\nSelected=9\r\nMainTHAngle=much\r\n");
+    PutFile(kProfiles,
+            "[Zinc]\r\nMethodCB=1\r\nM2CornerType=8\r\nM2ExtendNodes=1\r\nM2Depth=1e9\r\n"
+            "[Alu]\r\nMethodCB=-4\r\nM3FlangeDirection=-1\r\n");
+    Run([&] {
+        EXPECT_EQ(At("M2Depth").Text(), "100.0000");
+        EXPECT_EQ(At("MainTHAngle").Text(), "30.00");
+        EXPECT_FALSE(At("M2ExtendNodes").Enabled());
+        At("preset_CB").Select("Alu");
+        EXPECT_EQ(At("MethodCB").ItemIndex(), 0);
+        EXPECT_EQ(At("M3FlangeDirection").ItemIndex(), 0);
+        At("ecUnits").Select("mm");
+        EXPECT_EQ(At("M1ToolMillingD").Text(), "3.000");
+        At("preset_CB").Select("Zinc");
+        Dialog.Press("OK");
+    });
+    EXPECT_EQ(Widths(kBlack), Lengths{296});
+}
+
+TEST_F(EdgeRollTool, WarnsAndStillBuilds) {
+    Drawing().Add(MakeRectangle(200, 0, 100, 6));
+    Run([&] {
+        At("M1MaterialWidth").Type("4.5");
+        Dialog.ChooseTab("Method 3");
+        Dialog.Press("Apply");
+        EXPECT_EQ(DismissMessages(), Texts{});
+        Dialog.ChooseTab("Method 1");
+        At("M1UseEdgeMaxLength").SetChecked(true);
+        At("M1EdgeMaxLength").Type("250");
+        At("M1FixFace").SetChecked(true);
+        Dialog.Press("OK");
+        EXPECT_EQ(DismissMessage(), "Bending radius must be bigger than material width!");
+        EXPECT_TRUE(DismissMessage().starts_with("Some segments in objects causes problems!"));
+    });
+    // Three pieces, then a circle and two radii for each of six bends; the crosses stay in the preview.
+    const Lengths black = Widths(kBlack);
+    ASSERT_EQ(black.size(), 3u + 6 * 3);
+    EXPECT_EQ(black[3], 8);
+}
+
+TEST_F(EdgeRollTool, PlacesNothingWhenCancelledOrRefused) {
+    Run([&] {
+        Dialog.Press("Apply");
+        Dialog.Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(ReadSetting(kProfiles, "New", "M1Depth"), "90");
+    Run([&] {
+        StandIn.FailFromCall(1);
+        Dialog.Press("OK");
+        EXPECT_EQ(DismissMessages().size(), 1u);
+    });
+    EXPECT_TRUE(Drawing().NewItems().empty());
+
+    StandIn->Refuses = nullptr;
+    Drawing().SelectAll(false);
+    RunTool(kEdgeRoll, [] { EXPECT_EQ(DismissMessage(), "Select shapes."); });
+    StandIn->Active.reset();
+    RunTool(kEdgeRoll, [] { EXPECT_EQ(DismissMessage(), "Create document"); });
+}
+
+}  // namespace
+}  // namespace kelo
