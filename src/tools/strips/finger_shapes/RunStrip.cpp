@@ -90,7 +90,7 @@ TNodeSimpleArr UpperHalf(const Strip& strip) {
 void AddOutline(TKeloOneCurve& strips, const Strip& strip, TNodeSimple origin) {
     TNodeSimpleArr nodes = UpperHalf(strip);
     for (std::size_t i = nodes.size(); i-- > 0;) nodes.push_back({nodes[i].X, strip.Params.Depth - nodes[i].Y});
-    std::ranges::rotate(nodes, std::ranges::find(nodes, TNodeSimple{0, strip.BodyTop()}));
+    std::rotate(nodes.begin(), std::ranges::find(nodes, TNodeSimple{0, strip.BodyTop()}), nodes.end());
     nodes.push_back(nodes.front());
     for (TNodeSimple& node : nodes) node += origin;
     strips.AddPolyLineFromNodesArray(nodes);
