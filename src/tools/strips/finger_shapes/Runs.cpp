@@ -1,32 +1,15 @@
 #include "tools/strips/finger_shapes/Runs.h"
 
+#include "shapes/Contours.h"
+
 namespace kelo::finger_shapes {
 namespace {
 
-constexpr double kDoubledNode = 0.001;
 constexpr double kWidestRightAngle = 91_deg, kWidestConvexCorner = 175_deg;
 constexpr double kAllowanceFactor = 4;
 
 int SideOf(const TKeloOnePath& outline) {
     return (outline.Type_ == PathTypeHole ? outline.Area() > 0 : outline.Area() < 0) ? -1 : 1;
-}
-
-void MoveEnd(TKeloOneSegment& segment, TNodeSimple end) {
-    segment.EndControlNode += end - std::exchange(segment.EndNode, end);
-}
-
-// A segment without length has no direction, and would pass for a corner.
-std::vector<TKeloOneSegment> WithoutDoubledNodes(const TKeloOnePath& outline) {
-    std::vector<TKeloOneSegment> segments;
-    for (const TKeloOneSegment& segment : outline.Segments()) {
-        if (segment.ApproxLength() >= kDoubledNode) {
-            segments.push_back(segment);
-        } else if (!segments.empty()) {
-            MoveEnd(segments.back(), segment.EndNode);
-        }
-    }
-    if (outline.Closed() && !segments.empty()) MoveEnd(segments.back(), segments.front().StartNode);
-    return segments;
 }
 
 // `angle` lies between the two edges, and is positive where the material's corner is convex.
@@ -53,7 +36,9 @@ double TurnBetween(const TKeloOneSegment& incoming, const TKeloOneSegment& outgo
 
 std::vector<Run> SplitIntoRuns(const TKeloOnePath& outline, const JointParams& params) {
     const int side = SideOf(outline);
-    const std::vector<TKeloOneSegment> segments = WithoutDoubledNodes(outline);
+    TKeloOnePath merged = outline;
+    MergeDoubledNodes(merged);
+    const auto segments = merged.Segments();
     if (segments.empty()) return {};
     const auto meeting = [&](const TKeloOneSegment& incoming, const TKeloOneSegment& outgoing) {
         const double angle = VertexAngle(incoming, outgoing) * side;
