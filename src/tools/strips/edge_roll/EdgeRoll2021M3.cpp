@@ -1,7 +1,6 @@
 #include "tools/strips/edge_roll/EdgeRoll2021M3.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "tools/strips/edge_roll/Flange.h"
 #include "tools/strips/edge_roll/Legend.h"
@@ -132,9 +131,8 @@ TKeloOneShape OutlineOf(const Strip& strip, const TEdgeRollM3Params& p) {
     for (const TNodeSimple node : p.HasTopFlange() ? strip.Flange : straight) {
         nodes.push_back({node.X, p.Depth + node.Y});
     }
-    for (const TNodeSimple node : std::views::reverse(p.HasBottomFlange() ? strip.Flange : straight)) {
-        nodes.push_back({node.X, -node.Y});
-    }
+    const TNodeSimpleArr& bottom = p.HasBottomFlange() ? strip.Flange : straight;
+    for (auto node = bottom.rbegin(); node != bottom.rend(); ++node) nodes.push_back({node->X, -node->Y});
     TKeloOneShape outline;
     outline.Curve.AddPolyLineFromNodesArray(nodes);
     return outline;

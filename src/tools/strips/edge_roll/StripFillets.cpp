@@ -58,7 +58,7 @@ std::vector<TNewNodes> BuildOffsetNodes(const TKeloOnePath& path, double offset)
     std::vector<TNewNodes> segments;
     int first = 0;
     for (const TKeloOneSegment& segment : path.Segments()) {
-        TNewNodes& entry = segments.emplace_back(segment.ApproxNodes(), TNodeSimpleArr{});
+        TNewNodes& entry = segments.emplace_back(TNewNodes{segment.ApproxNodes(), {}});
         for (int node = first; node < first + segment.ApproxNodeCount(); ++node) {
             entry.Nodes2.push_back(Midpoint(beside(node, node), beside(node, node - 1)));
         }
