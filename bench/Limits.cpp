@@ -1,6 +1,7 @@
 #include "Limits.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <climits>
@@ -22,6 +23,28 @@ struct Goal {
 std::vector<Goal>& Goals() {
     static std::vector<Goal> goals;
     return goals;
+}
+
+struct Amount {
+    std::string Name;
+    double Limit;
+    std::function<double()> Measure;
+};
+
+std::vector<Amount>& Amounts() {
+    static std::vector<Amount> amounts;
+    return amounts;
+}
+
+bool ReportAmounts() {
+    bool allMet = true;
+    std::printf("%-86s %8s %8s\n", "goal", "amount", "limit");
+    for (const auto& [name, limit, measure] : Amounts()) {
+        const double amount = measure();
+        std::printf("%-86s %8.4g %8g  %s\n", name.c_str(), amount, limit, amount <= limit ? "ok" : "MISSED");
+        allMet &= amount <= limit;
+    }
+    return allMet;
 }
 
 void Register(const std::string& name, const Setup& prepare) {
@@ -86,6 +109,16 @@ RatioLimit::RatioLimit(const std::string& name, double limit, const Measurement&
 GrowthLimit::GrowthLimit(const std::string& name, int size, double limit, const std::function<Work(int)>& prepare)
     : RatioLimit(name, limit, AtSize(10 * size, prepare), AtSize(size, prepare)) {}
 
+AmountLimit::AmountLimit(const std::string& name, double limit, const std::function<double()>& measure) {
+    Amounts().push_back({name, limit, measure});
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
 }  // namespace kelo::bench
 
 int main(int argc, char** argv) {
@@ -96,7 +129,8 @@ int main(int argc, char** argv) {
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    const bool amountsMet = kelo::bench::ReportAmounts();
     kelo::bench::FastestRuns runs;
     benchmark::RunSpecifiedBenchmarks(&runs);
-    return kelo::bench::ReportGoals(runs.Milliseconds) ? 0 : 1;
+    return kelo::bench::ReportGoals(runs.Milliseconds) && amountsMet ? 0 : 1;
 }

@@ -34,4 +34,13 @@ struct GrowthLimit : RatioLimit {
     GrowthLimit(const std::string& name, int size, double limit, const std::function<Work(int size)>& prepare);
 };
 
+// What is no ratio, such as a count or megabytes: `measure` runs once, before anything is timed, and gives at most
+// `limit`.
+struct AmountLimit {
+    AmountLimit(const std::string& name, double limit, const std::function<double()>& measure);
+};
+
+// The most memory that the process has held so far.
+double PeakMegabytes();
+
 }  // namespace kelo::bench

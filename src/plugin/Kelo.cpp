@@ -9,8 +9,12 @@
 #include "plugin/KeloPanel.h"
 #include "plugin/UpdateCheck.h"
 #include "tools/cassette/Cassette2018Form.h"
+#include "tools/paths/hot_wire/HotWireForm.h"
+#include "tools/paths/route/RouteOptimizerForm.h"
 #include "tools/paths/scripts/Scripts2022Form.h"
 #include "tools/strips/edge_roll/EdgeRoll2021Form.h"
+#include "tools/strips/finger_box/FingerJointForm.h"
+#include "tools/strips/finger_shapes/FingerJointShapeForm.h"
 #include "ui/Folders.h"
 #include "ui/Scaling.h"
 #include "ui/TextTables.h"
@@ -56,6 +60,10 @@ void KeloEntry(std::int32_t tool, std::int32_t reserved) {
 void RunTool(std::int32_t tool, std::int32_t /*reserved*/) {
     switch (tool) {
         case kToolCassette: cassette::RunCassetteTool(); break;
+        case kToolHotWire: hot_wire::RunHotWireTool(); break;
+        case kToolRoute: route::RunRouteOptimizerTool(); break;
+        case kToolFingerBox: finger_box::RunFingerJointTool(); break;
+        case kToolFingerShapes: finger_shapes::RunFingerJointShapeTool(); break;
         case kToolScripts: scripts::RunScriptsTool(); break;
         case kToolEdgeRoll: edge_roll::RunEdgeRollTool(); break;
         default: ShowAboutBox();

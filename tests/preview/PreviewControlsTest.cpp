@@ -82,6 +82,22 @@ TEST_F(Previews, NoHandlerLeavesTheImagePanning) {
     });
 }
 
+TEST_F(Previews, ACrowdedDrawingIsDrawnInTheSamePlace) {
+    TKeloPreviewImage& preview = AddPreviewImage(Form);
+    TKeloShapes crowd;
+    for (int i = 0; i < 6000; ++i) crowd.AddShapeLine({50, 10}, {50, 90});
+    AppendToPreview(preview.Shapes, crowd, FixedColor(kBlue));
+    Run(preview, {414, 214}, [&](const Window& control) {
+        EXPECT_EQ(preview.Image.Pixel(100, 206), kRed);
+        EXPECT_EQ(preview.Image.Pixel(106, 100), kBlue);
+        control.MouseDown(100, 100);
+        control.MouseMove(120, 70, kLeftButton);
+        EXPECT_EQ(preview.Image.Pixel(100, 176), kRed);
+        EXPECT_EQ(preview.Image.Pixel(126, 70), kBlue);
+        control.MouseUp(120, 70);
+    });
+}
+
 TEST_F(Previews, TheImageDrawsLongPathsCirclesAndTheBitmapThatIsNamed) {
     TKeloPreviewImage& preview = AddPreviewImage(Form);
     auto& paths = preview.Shapes.emplace_back().Path;

@@ -1,0 +1,254 @@
+#include "tools/paths/route/RouteOptimizerForm.h"
+
+#include "host/HostConnection.h"
+#include "platform/Numbers.h"
+#include "platform/System.h"
+#include "preview/PreviewDialog.h"
+#include "shapes/ShapesClassForm.h"
+#include "tools/paths/route/RoutePreview.h"
+#include "ui/FormState.h"
+#include "ui/Scaling.h"
+#include "ui/Translation.h"
+
+namespace kelo::route {
+namespace {
+
+constexpr TSize kClientSize{990, 800};
+constexpr double PickRadius = 5;  // in pixels
+constexpr int kTravelDecimals = 2;
+// By item of ecUnits.
+constexpr double kMillimetresPerUnit[] = {1, 1000, 25.4, 10};
+
+template <class Choice>
+Choice ChoiceOf(const TComboBox& list) {
+    return static_cast<Choice>(list.ItemIndex());
+}
+
+class TRouteOptimizerFm : public TPreviewDialog {
+public:
+    explicit TRouteOptimizerFm(RouteJob& job) : TPreviewDialog("TRouteOptimizerFm", kClientSize), FJob(job) {
+        AddNote(BlockGroup, "Memo1",
+                TranslateString("Note: use this option carefully, because it can break original sequence."));
+        AddNote(Options, "Memo2",
+                TranslateString("Note: route optimizer will change colors of all shapes to RGB model. Use RGB model in "
+                                "your artwork to have same color in resulting shapes."));
+        FBlockOrientaionCB.SetItemIndex(static_cast<int>(RouteParameters().RouteBlockOrientation));
+        FLeaveOriginal.SetVisible(false);
+        ShowManualButtons(false);
+        ButtonEraseSearchPath.SetVisible(false);
+
+        PreviewImage.KeepsFocus = &ButtonOK;
+        PreviewImage.OnMouseDown = [this](const TMouseEvent& event) { PreviewImageMouseDown(event); };
+        PreviewImage.OnMouseMove = [this](const TMouseEvent& event) { PreviewImageMouseMove(event); };
+        PreviewImage.OnMouseUp = [this](const TMouseEvent& event) { PreviewImageMouseUp(event); };
+        PreviewImage.OnMouseLeave = [this] { MouseIsDown = false; };
+
+        ButtonHideShapes.OnClick = [this] { ButtonHideShapesClick(); };
+        OnClickWhenIdle(ButtonEraseManualSearchUndo, [this] { ButtonEraseManualSearchUndoClick(); });
+        OnClickWhenIdle(ButtonEraseManualSearch, [this] { ButtonEraseManualSearchClick(); });
+        OnClickWhenIdle(ButtonEraseSearchPath, [this] { ButtonEraseSearchPathClick(); });
+        OnClickWhenIdle(ButtonApply, [this] { ButtonApplyClick(); });
+        OnClickWhenIdle(ButtonOK, [this] { ButtonOKClick(); });
+        OnClickWhenIdle(ButtonCancel, [] {});
+        OnCloseQuery = [this] { return !FOrdering; };
+    }
+
+    void Run() {
+        ScaleForm(*this);
+        LoadSettings();
+        FJob.Params = ReadRouteParameters();
+        ApplyUnits(ecUnits);
+        ShowRoutePreview(true);
+        if (HideShapesCheckBox.Checked()) ButtonHideShapesClick();
+        ShowModal();
+        StoreFormState(*this, kStateSave);
+    }
+
+private:
+    // A list that the file leaves without a choice keeps its default.
+    void LoadSettings() {
+        std::vector<std::pair<TComboBox*, int>> defaults;
+        ForEach<TComboBox>([&](TComboBox& list) { defaults.emplace_back(&list, list.ItemIndex()); });
+        StoreFormState(*this, kStateLoad);
+        for (const auto& [list, index] : defaults) {
+            if (list->ItemIndex() < 0) list->SetItemIndex(index);
+        }
+    }
+
+    RouteParameters ReadRouteParameters() const {
+        return {.RouteProcessUnit = ChoiceOf<ProcessUnit>(FProcessUnit),
+                .RouteOrigin = ChoiceOf<Corner>(FOrigin),
+                .RouteBestDirection = ChoiceOf<SearchDirection>(FBestDirection),
+                .RouteSequence = ChoiceOf<Sequence>(FSequenceCB),
+                .RouteChangeFirstPoint = ChoiceOf<FirstPoint>(FChangeFirstPoint),
+                .RouteChangeCurveDirection = ChoiceOf<CurveDirection>(FChangeCurveDirection),
+                .RouteUseCenter = FUseCenter.Checked(),
+                .RouteAllowReverse = FAllowReverse.Checked(),
+                .RouteFirstNodeSharp = FFirstNodeSharp.Checked(),
+                .RouteReverse = FReverse.Checked(),
+                .RouteBlockEnable = FBlockEnable.Checked(),
+                .RouteBlockOrientation = ChoiceOf<BlockOrientation>(FBlockOrientaionCB),
+                .RouteBlockHeight = FBlockHeight.Value()};
+    }
+
+    bool Shows(SearchDirection direction) const { return ChoiceOf<SearchDirection>(FBestDirection) == direction; }
+
+    void ShowRoutePreview(bool recalculate = false) {
+        RoutePreview preview = BuildRoutePreview(FJob, {FShapesShown, Shows(SearchDirection::Manual)});
+        PreviewImage.Shapes = std::move(preview.Shapes);
+        if (recalculate) PreviewImage.ReCalculateConst();
+        PreviewImage.DrawShapes();
+        const double travel = preview.Travel / kMillimetresPerUnit[ecUnits.ItemIndex()];
+        CarUpLabel.SetCaption(TranslateString("Carriage up") + " " + FormatFixed(travel, kTravelDecimals) + " " +
+                              ecUnits.Text());
+    }
+
+    // The ordering lets messages through. A click among them must neither touch the job nor close the dialog.
+    void OnClickWhenIdle(TButton& button, std::function<void()> handler) {
+        button.OnClick = [this, handler = std::move(handler)] {
+            FOrdering ? SetModalResult(TModalResult::None) : handler();
+        };
+    }
+
+    void ButtonApplyClick() {
+        if (RouteDone) return;
+        struct Ordering {
+            bool& Flag;
+            ~Ordering() { Flag = false; }
+        } const ordering{FOrdering = true};
+        MouseIsDown = false;
+        FJob.Apply(ReadRouteParameters(), TickCount, [this](int percent) {
+            ProgressBar1.SetPosition(percent);
+            ProcessMessages();
+        });
+        ShowRoutePreview();
+        RouteApplied = true;
+        ProgressBar1.SetPosition(100);
+    }
+
+    void ButtonOKClick() {
+        if (!RouteApplied) ButtonApplyClick();
+        if (!std::exchange(RouteDone, true)) FJob.TakeResult().CreateShapeInDocument();
+        // A click that was turned away during the ordering has taken this button's result with it.
+        SetModalResult(TModalResult::OK);
+    }
+
+    void ButtonHideShapesClick() {
+        FButtonHides = !FButtonHides;
+        FShapesShown = FButtonHides;
+        ShowShapes(PreviewImage.Shapes, FShapesShown);
+        PreviewImage.DrawShapes();
+        ButtonHideShapes.SetCaption(TranslateString(FButtonHides ? "Hide shapes" : "Show original"));
+    }
+
+    void PreviewImageMouseDown(const TMouseEvent& event) {
+        if (FOrdering) return;
+        PressPoint = PreviewImage.RealPointCoordinates;
+        MouseIsDown = true;
+        if (event.Ctrl && Shows(SearchDirection::Manual)) FJob.BeginManualDrag();
+    }
+
+    void PreviewImageMouseMove(const TMouseEvent& event) {
+        if (!MouseIsDown || !event.Ctrl || !Shows(SearchDirection::Manual)) return;
+        const double radius = PickRadius / PreviewImage.Scale();
+        if (!FJob.PickAt(PreviewImage.RealPointCoordinates, radius, ChoiceOf<Sequence>(FSequenceCB))) return;
+        ShowRoutePreview();
+        if (!FJob.Picks.ManualOrder.empty()) ShowManualButtons(true);
+    }
+
+    void PreviewImageMouseUp(const TMouseEvent& event) {
+        if (!std::exchange(MouseIsDown, false) || !event.Ctrl || !Shows(SearchDirection::SearchPath)) return;
+        FJob.SearchPathShapes.AddShapeLine(PressPoint, PreviewImage.RealPointCoordinates);
+        ShowRoutePreview();
+        ButtonEraseSearchPath.SetVisible(true);
+    }
+
+    void ButtonEraseSearchPathClick() {
+        FJob.SearchPathShapes = {};
+        ButtonEraseSearchPath.SetVisible(false);
+        FShapesShown = true;
+        ShowRoutePreview();
+    }
+
+    void ButtonEraseManualSearchClick() {
+        FJob.EraseManualSearch();
+        ShowRoutePreview();
+        ShowManualButtons(false);
+    }
+
+    void ButtonEraseManualSearchUndoClick() {
+        FJob.UndoManualSearch();
+        ShowRoutePreview();
+    }
+
+    void ShowManualButtons(bool visible) {
+        ButtonEraseManualSearchUndo.SetVisible(visible);
+        ButtonEraseManualSearch.SetVisible(visible);
+    }
+
+    RouteJob& FJob;
+    bool RouteApplied = false, RouteDone = false, FOrdering = false;
+    bool FShapesShown = true, FButtonHides = true;
+    bool MouseIsDown = false;
+    TNodeSimple PressPoint;
+
+    TGroupBox& MainGroup = Options.Add<TGroupBox>("MainGroup", "Main");
+    TComboBox& FProcessUnit =
+        AddTitledChoice(MainGroup, "FProcessUnit", "Process unit", {"Each path", "Selected groups"});
+    TComboBox& FOrigin =
+        AddTitledChoice(MainGroup, "FOrigin", "Origin", {"Left-bottom", "Left-top", "Right-top", "Right-bottom"});
+    TComboBox& FBestDirection =
+        AddTitledChoice(MainGroup, "FBestDirection", "Best search direction",
+                        {"Horizontal", "Vertical", "Nearest", "Nearest to search path", "Manual"});
+    TComboBox& FSequenceCB =
+        AddTitledChoice(MainGroup, "FSequenceCB", "Sequence",
+                        {"No sorting", "Separate by color", "Inside - outside", "Parent - child", "Child-parent"});
+    TComboBox& FChangeFirstPoint =
+        AddTitledChoice(MainGroup, "FChangeFirstPoint", "Change first node (slower)",
+                        {"No", "Nearest", "Left-Bottom", "Left-Top", "Right-Top", "Right-Bottom"});
+    TComboBox& FChangeCurveDirection = AddTitledChoice(MainGroup, "FChangeCurveDirection", "Change curve direction",
+                                                       {"No", "CW + CCW", "CCW + CW", "CW + CW", "CCW + CCW"});
+    TCheckBox& FUseCenter = MainGroup.Add<TCheckBox>("FUseCenter", "Use the center instead of first point");
+    TCheckBox& FAllowReverse = MainGroup.Add<TCheckBox>("FAllowReverse", "Allow reverse opened paths");
+    TCheckBox& FFirstNodeSharp = MainGroup.Add<TCheckBox>("FFirstNodeSharp", "Process sharp nodes");
+    TCheckBox& FLeaveOriginal = MainGroup.Add<TCheckBox>("FLeaveOriginal", "Leave original", true);  // only stored
+    TCheckBox& FReverse = MainGroup.Add<TCheckBox>("FReverse", "Reverse shape creation");
+    TCheckBox& HideShapesCheckBox = MainGroup.Add<TCheckBox>("HideShapesCheckBox", "Hide shapes");
+
+    TGroupBox& BlockGroup = Options.Add<TGroupBox>("BlockGroup", "Block");
+    TCheckBox& FBlockEnable = BlockGroup.Add<TCheckBox>("FBlockEnable", "Use block output");
+    TComboBox& FBlockOrientaionCB =
+        AddChoiceRow(BlockGroup, "FBlockOrientaionCB", "Orientation", {"Horizontal", "Vertical"}, kNumberWidth);
+    TKeloSpinEdit& FBlockHeight =
+        AddNumberRow(BlockGroup, "FBlockHeight", "Block height", {RouteParameters().RouteBlockHeight, 1, 10000});
+    TComboBox& ecUnits = AddUnitSelector(BlockGroup, "cm");
+
+    TProgressBar& ProgressBar1 = Add<TProgressBar>("ProgressBar1", {.Height = 8});
+    TPanel& ButtonRow = Add<TPanel>("ButtonRow", TFlow::Row);
+    TLabel& CarUpLabel = ButtonRow.Add<TLabel>("CarUpLabel", {.Grow = 1}, "");
+    TButton& ButtonEraseManualSearchUndo = ButtonRow.Add<TButton>("ButtonEraseManualSearchUndo", {.Width = 36}, "<<");
+    TButton& ButtonEraseManualSearch = ButtonRow.Add<TButton>("ButtonEraseManualSearch", "Erase manual search");
+    TButton& ButtonEraseSearchPath = ButtonRow.Add<TButton>("ButtonEraseSearchPath", "Erase search path");
+    TButton& ButtonHideShapes = ButtonRow.Add<TButton>("ButtonHideShapes", "Hide shapes");
+    TButton& ButtonApply = ButtonRow.Add<TButton>("ButtonApply", "Apply");
+    TButton& ButtonOK = ButtonRow.Add<TButton>("ButtonOK", "OK", TModalResult::OK);
+    TButton& ButtonCancel = ButtonRow.Add<TButton>("ButtonCancel", "Cancel", TModalResult::Cancel);
+};
+
+}  // namespace
+
+void RunRouteOptimizerTool() {
+    if (GetHostState().SelectionCount == 0) return ShowWarning("Select shapes.");
+    TKeloShapes selection;
+    CollectSelectionWaiting(selection, true, false);
+    if (selection.ShapeCount() == 0) {
+        return ShowTranslated(
+            {"Error converting shapes to curves! Try to convert to curves manually.", "Unable to proceed."},
+            MessageIcon::Error);
+    }
+    RouteJob job(std::move(selection));
+    TRouteOptimizerFm dialog(job);
+    dialog.Run();
+}
+
+}  // namespace kelo::route

@@ -1,0 +1,54 @@
+// The search for the shape that is cut next, and for the place where its cut begins. It finds through an index what a
+// scan of all shapes would find: of equal candidates the earlier shape, path and node, and forwards before backwards.
+#pragma once
+
+#include "geometry/BoxIndex.h"
+#include "shapes/ShapesClass.h"
+
+namespace kelo::route {
+
+struct SearchRules {
+    TNodeSimple Weights;  // what a step along each axis costs
+    bool UseCenter = false;
+    bool AnyNode = false;    // every path of a shape counts, and every node of a closed one
+    bool EitherEnd = false;  // an open path may be entered at its end
+    bool ByKey = false;      // the path with the least TagFloat wins, however far away it is
+};
+
+struct ShapeEntry {
+    int Shape = 0, Path = 0, Node = 0;
+    bool Reversed = false;
+};
+
+// Some of the shapes to choose from: those of one colour, of one depth or of one parent.
+class ShapePool {
+public:
+    // `members` ascend. The pool keeps looking at `shapes` and `free`; a shape stays as it is until it is taken,
+    // and then never returns.
+    ShapePool(const TKeloShapes& shapes, const std::vector<bool>& free, std::span<const int> members,
+              const SearchRules& rules);
+
+    // Nothing when no member is free.
+    std::optional<ShapeEntry> Nearest(TNodeSimple from);
+
+private:
+    template <class Visit>
+    void ForEachEntry(int shape, const Visit& visit) const;
+    int PathWithLeastKey(int shape) const;
+    void SortByKey();
+    void IndexEntries();
+    std::optional<ShapeEntry> NearestIndexed(TNodeSimple from);
+    void RemoveShapeOf(int entry);
+    ShapeEntry NearestEntry(int shape, TNodeSimple from) const;
+
+    const TKeloShapes& FShapes;
+    const std::vector<bool>& FFree;
+    const SearchRules FRules;
+    std::vector<int> FMembers;
+    std::size_t FFirstFree = 0;        // in FMembers
+    std::vector<ShapeEntry> FEntries;  // of all members, in the order in which ties are broken
+    std::optional<BoxIndex> FIndex;    // of their points
+    std::optional<int> FLastFound;     // in FEntries
+};
+
+}  // namespace kelo::route

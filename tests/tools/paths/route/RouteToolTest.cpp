@@ -1,0 +1,178 @@
+// The route optimizer through the DLL.
+#include "support/GuiTest.h"
+#include "support/PreviewPixels.h"
+#include "tools/paths/route/RoutePreview.h"
+
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+namespace kelo {
+namespace {
+
+constexpr int kTool = 52;
+constexpr char kDialog[] = "TRouteOptimizerFm";
+constexpr char kSettings[] = R"(C:\Kelo\ini\AI\TRouteOptimizerFm\config.ini)";
+
+constexpr TColor kShownBlue = Rgb(0, 0, 224);
+
+using Lefts = std::vector<int>;
+
+// Three squares of 20 mm in a row, selected in the order right, left, middle.
+struct RouteTool : GuiTest {
+    RouteTool() {
+        Drawing().Add(Painted(MakeRectangle(200, 0, 20, 20), {}, RgbPaint(0, 0, 255)));
+        Drawing().Add(MakeRectangle(0, 0, 20, 20));
+        Drawing().Add(Painted(MakeRectangle(100, 0, 20, 20), RgbPaint(0, 128, 0), {}));
+    }
+
+    void Run(const std::function<void(const Window& dialog)>& script) {
+        RunTool(kTool, [&] { script(WaitForWindow(kDialog)); });
+    }
+
+    static POINT At(const Window& dialog, double x, double y) {
+        return FittedPixel(dialog.Control("PreviewImage"), BoxBetween({0, 0}, {220, 20}), {x, y});
+    }
+
+    Lefts Placed() const {
+        Lefts lefts;
+        for (const ItemPtr& path : Drawing().NewPaths()) lefts.push_back(std::lround(path->BoundsMm().Left));
+        return lefts;
+    }
+};
+
+TEST_F(RouteTool, OrdersOnOkAndKeepsColoursAndSettings) {
+    Run([](const Window& dialog) {
+        EXPECT_EQ(dialog.Control("CarUpLabel").Text(), "Carriage up 500.00 mm");
+        dialog.Control("FChangeCurveDirection").Select("CW + CCW");
+        dialog.Control("ecUnits").Select("inch");
+        EXPECT_EQ(dialog.Control("FBlockHeight").Text(), "19.6850");
+        dialog.Press("OK");
+    });
+    ASSERT_EQ(Placed(), (Lefts{0, 100, 200}));
+    EXPECT_EQ(Drawing().NewPaths()[1]->Stroke, RgbPaint(0, 128, 0));
+    EXPECT_EQ(Drawing().NewPaths()[2]->Stroke, RgbPaint(0, 0, 255));
+    EXPECT_NEAR(Drawing().NewPaths()[0]->AnchorsMm().at(1).Y, 20, 1e-6);  // clockwise now
+    EXPECT_EQ(ReadSetting(kSettings, "Form", "FChangeCurveDirection"), "1");
+    EXPECT_EQ(ReadSetting(kSettings, "Form", "FBlockHeight"), "500");
+    EXPECT_EQ(ReadSetting(kSettings, "Form", "FLeaveOriginal"), "1");
+}
+
+TEST_F(RouteTool, OkPlacesTheLastApplyWhateverTheControlsSayNow) {
+    Run([](const Window& dialog) {
+        dialog.Control("FOrigin").Select("Right-bottom");
+        dialog.Control("ecUnits").Select("cm");
+        dialog.Press("Apply");
+        EXPECT_EQ(dialog.Control("CarUpLabel").Text(), "Carriage up 22.00 cm");
+        EXPECT_EQ(dialog.Control("ProgressBar1").Send(PBM_GETPOS), 100);
+        dialog.Press("FReverse");
+        dialog.Press("OK");
+    });
+    EXPECT_EQ(Placed(), (Lefts{200, 100, 0}));
+}
+
+TEST_F(RouteTool, OpensWithHiddenShapesAndWithDefaultsForRubbish) {
+    PutFile(kSettings, "[Form]\nHideShapesCheckBox=1\necUnits=-7\nFOrigin=-1\nFBlockOrientaionCB=-1\nFBlockHeight=0\n");
+    Run([](const Window& dialog) {
+        const Window preview = dialog.Control("PreviewImage");
+        EXPECT_EQ(dialog.Control("FBlockOrientaionCB").Text(), "Vertical");
+        dialog.Press("FBlockEnable");
+        dialog.Press("Apply");
+        EXPECT_EQ(dialog.Control("CarUpLabel").Text(), "Carriage up 200.00 mm");
+        EXPECT_EQ(preview.Capture().Count(kShownBlue), 0);
+        EXPECT_GT(preview.Capture().Count(route::kIdleMoveColor), 0);
+        dialog.Press("Show original");
+        EXPECT_GT(preview.Capture().Count(kShownBlue), 0);
+        EXPECT_EQ(dialog.Control("ButtonHideShapes").Text(), "Hide shapes");
+        dialog.Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(Placed(), Lefts{});
+}
+
+TEST_F(RouteTool, ACtrlDragPicksTheOrderByHand) {
+    Run([](const Window& dialog) {
+        const Window preview = dialog.Control("PreviewImage"), erase = dialog.Control("Erase manual search");
+        const auto drag = [&](double from, double to) {
+            preview.Drag(At(dialog, from, 20), At(dialog, to, 20), kCtrl);
+        };
+        drag(210, 10);
+        EXPECT_FALSE(erase.Visible());
+        dialog.Control("FBestDirection").Select("Manual");
+        drag(50, 10);
+        erase.Press();
+        EXPECT_FALSE(erase.Visible());
+        drag(160, 210);
+        dialog.Press("<<");
+        drag(210, 10);  // The press itself picks nothing; the drag passes the middle square.
+        EXPECT_EQ(dialog.Control("CarUpLabel").Text(), "Carriage up 400.00 mm");
+        dialog.Press("OK");
+    });
+    EXPECT_EQ(Placed(), (Lefts{100, 0, 200}));
+}
+
+TEST_F(RouteTool, FollowsTheDrawnSearchPath) {
+    Run([](const Window& dialog) {
+        const Window preview = dialog.Control("PreviewImage");
+        dialog.Control("FBestDirection").Select("Nearest to search path");
+        preview.Drag(At(dialog, 5, 10), At(dialog, 215, 10), kCtrl);
+        EXPECT_GT(preview.Capture().Count(kRed), 0);
+        dialog.Press("Erase search path");
+        EXPECT_EQ(preview.Capture().Count(kRed), 0);
+        preview.Drag(At(dialog, 90, 10), At(dialog, 215, 10), kCtrl);
+        preview.Drag(At(dialog, 50, 10), At(dialog, 5, 10), kCtrl);
+        dialog.Press("OK");
+    });
+    EXPECT_EQ(Placed(), (Lefts{100, 200, 0}));
+}
+
+TEST_F(RouteTool, NothingInterruptsTheOrdering) {
+    // What is posted first is fetched by the ordering that the button starts.
+    const auto pressAmidInput = [](const Window& dialog, const char* button) {
+        Act([&] {
+            for (const char* name : {"Apply", "OK", "Cancel", "Erase search path", "Erase manual search"}) {
+                PostMessageW(dialog.Control(name).Handle(), BM_CLICK, 0, 0);
+            }
+            const HWND preview = dialog.Control("PreviewImage").Handle();
+            PostMessageW(preview, WM_LBUTTONDOWN, kCtrl | kLeftButton, MAKELPARAM(10, 10));
+            PostMessageW(preview, WM_LBUTTONUP, kCtrl, MAKELPARAM(300, 10));
+            PostMessageW(dialog.Control("Apply").Handle(), WM_CHAR, VK_ESCAPE, 1);
+            PostMessageW(dialog.Handle(), WM_CLOSE, 0, 0);
+            SendMessageW(dialog.Control(button).Handle(), BM_CLICK, 0, 0);
+        });
+    };
+    Run([&](const Window& dialog) {
+        dialog.Control("FBestDirection").Select("Nearest to search path");
+        pressAmidInput(dialog, "Apply");
+        ASSERT_TRUE(dialog.Visible());
+        EXPECT_FALSE(dialog.Control("Erase search path").Visible());
+        dialog.Press("Cancel");
+    });
+    EXPECT_EQ(Placed(), Lefts{});
+
+    Run([&](const Window& dialog) {
+        dialog.Control("PreviewImage").Drag(At(dialog, 215, 10), At(dialog, 5, 10), kCtrl);
+        pressAmidInput(dialog, "OK");
+        EXPECT_FALSE(dialog.Visible());
+    });
+    EXPECT_EQ(Placed(), (Lefts{200, 100, 0}));
+}
+
+TEST_F(RouteTool, SaysWhatIsWrongWithTheSelectionOrTheHost) {
+    Drawing().Add(MakeFrame(ItemType::Text, 0, 50, 30, 10));
+    Run([&](const Window& dialog) {
+        StandIn.FailMember("Add");
+        dialog.Press("OK");
+        EXPECT_NE(DismissMessage().find(kRefusal), std::string::npos);
+    });
+    StandIn->Refuses = {};
+
+    Drawing().Add(MakePolyline({}));
+    RunTool(kTool, [] {
+        EXPECT_EQ(DismissMessage(),
+                  "Error converting shapes to curves! Try to convert to curves manually.\rUnable to proceed.");
+    });
+    Drawing().SelectAll(false);
+    RunTool(kTool, [] { EXPECT_EQ(DismissMessage(), "Select shapes."); });
+}
+
+}  // namespace
+}  // namespace kelo
