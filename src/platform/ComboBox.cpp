@@ -39,6 +39,7 @@ int TComboBox::ItemIndex() const {
 
 void TComboBox::SetItemIndex(int index) {
     Send(Handle(), CB_SETCURSEL, index >= 0 && index < ItemCount() ? index : -1);
+    FKnownIndex = ItemIndex();
 }
 
 std::string TComboBox::Text() const {
@@ -83,8 +84,9 @@ bool TComboBox::WantsKey(int key) const {
     return (key == VK_ESCAPE || key == VK_RETURN) && DroppedDown();
 }
 
+// Windows 10 sends the wheel to whatever lies under the mouse: a list that it only passes over must keep its choice.
 bool TComboBox::MouseWheel(int delta) {
-    return !DroppedDown() && TControl::MouseWheel(delta);
+    return !DroppedDown() && (TControl::MouseWheel(delta) || !Focused());
 }
 
 std::intptr_t TComboBox::HandleNotice(const TMessage& message) {
@@ -92,7 +94,13 @@ std::intptr_t TComboBox::HandleNotice(const TMessage& message) {
         DrawItem(message);
         return TRUE;
     }
-    if (message.Id == WM_COMMAND && HIWORD(message.WParam) == CBN_SELCHANGE) Fire(OnChange);
+    if (message.Id != WM_COMMAND) return 0;
+    // Leaving a dropped list by the keyboard takes the item under the mouse without a word.
+    const int code = HIWORD(message.WParam);
+    if (code == CBN_SELCHANGE || (code == CBN_KILLFOCUS && ItemIndex() != FKnownIndex)) {
+        FKnownIndex = ItemIndex();
+        Fire(OnChange);
+    }
     return 0;
 }
 

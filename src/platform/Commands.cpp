@@ -39,6 +39,9 @@ TToolBar::TToolBar(TComponent& owner, std::string name, int buttonSize)
     Send(Handle(), TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
     // The captions are for tool tips and screen readers only.
     Send(Handle(), TB_SETMAXTEXTROWS, 0);
+    // Or the tips would show only while our window is the active one, which a panel beside the host seldom is.
+    const auto tips = reinterpret_cast<HWND>(Send(Handle(), TB_GETTOOLTIPS));
+    SetWindowLongW(tips, GWL_STYLE, GetWindowLongW(tips, GWL_STYLE) | TTS_ALWAYSTIP);
 }
 
 TToolButton& TToolBar::AddButton(std::string name, const std::string& caption, TPicture glyph) {

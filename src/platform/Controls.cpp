@@ -16,7 +16,7 @@ namespace {
 
 constexpr TSize kButtonSize{75, 25};
 constexpr int kEditWidth = 80, kEditFrame = 8;
-constexpr int kButtonTextMargin = 10, kCheckMarkWidth = 20, kCheckBoxHeight = 17;
+constexpr int kButtonTextMargin = 10, kCheckMarkWidth = 20, kCheckMarkGap = 7, kCheckBoxHeight = 17;
 
 bool IsCommand(const TMessage& message, int code) {
     return message.Id == WM_COMMAND && HIWORD(message.WParam) == code;
@@ -78,6 +78,8 @@ TSize TLabel::NaturalSize(int width) const {
 }
 
 std::intptr_t TLabel::HandleMessage(const TMessage& message) {
+    // Windows would put the text on the clipboard, in place of whatever the user has copied in the host.
+    if (message.Id == WM_LBUTTONDBLCLK) return 0;
     if (message.Id != WM_SETCURSOR || !OnClick) return TControl::HandleMessage(message);
     SetCursor(LoadCursorW(nullptr, IDC_HAND));
     return TRUE;
@@ -149,9 +151,11 @@ void TCheckBox::SetChecked(bool checked) {
 }
 
 TSize TCheckBox::NaturalSize(int width) const {
-    const int mark = Scaled(kCheckMarkWidth);
+    // Windows draws the box by the screen's resolution, whatever the form's scale.
+    const int box = GetSystemMetrics(SM_CXMENUCHECK);
+    const int mark = std::max(Scaled(kCheckMarkWidth), box + kCheckMarkGap);
     const TSize text = MeasureText(Caption(), ScaledFont(), std::max(width - mark, 1));
-    return {mark + text.Width, std::max(text.Height + 2, Scaled(kCheckBoxHeight))};
+    return {mark + text.Width, std::max({text.Height + 2, Scaled(kCheckBoxHeight), box})};
 }
 
 std::intptr_t TCheckBox::HandleNotice(const TMessage& message) {

@@ -184,6 +184,7 @@ private:
 
     std::vector<std::string> FItems;
     int FItemHeight = 0;
+    int FKnownIndex = -1;  // the last one that was set or reported
 };
 
 // From 0 to 100.
@@ -345,6 +346,8 @@ protected:
     virtual void MouseLeave() { Fire(OnMouseLeave); }
     virtual void Click() { Fire(OnClick); }
     virtual void DblClick() { Fire(OnDblClick); }
+    // A handler that opens a message or a menu ends the press: MouseUp has run by the time it returns.
+    bool ButtonHeld() const { return FHeld != TMouseButton::None; }
 
     TSize NaturalSize(int width) const override;
     void MoveWindowTo(const TRect& bounds) override;

@@ -41,6 +41,18 @@ bool WriteAll(const File& file, std::string_view bytes) {
     return true;
 }
 
+// Virus scanners and the search index hold a file for a moment after it has been written.
+bool Replace(const std::string& path, const std::string& draft) {
+    constexpr int kTries = 10;
+    constexpr DWORD kPauseMilliseconds = 25;
+    for (int tried = 1;; ++tried) {
+        if (MoveFileExW(Widen(draft).c_str(), Widen(path).c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+        const DWORD error = GetLastError();
+        if (tried == kTries || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)) return false;
+        Sleep(kPauseMilliseconds);
+    }
+}
+
 std::string FromCodePage(std::string_view bytes) {
     std::wstring wide(bytes.size(), 0);
     wide.resize(MultiByteToWideChar(CP_ACP, 0, bytes.data(), bytes.size(), wide.data(), wide.size()));
@@ -134,7 +146,7 @@ void WriteFileBytes(const std::string& path, std::string_view bytes) {
         File file = Open(draft, GENERIC_WRITE, CREATE_ALWAYS);
         if (!file || !WriteAll(file, bytes) || !FlushFileBuffers(file.get())) Fail("write", path);
         file.reset();
-        if (!MoveFileExW(Widen(draft).c_str(), Widen(path).c_str(), MOVEFILE_REPLACE_EXISTING)) Fail("write", path);
+        if (!Replace(path, draft)) Fail("write", path);
     } catch (...) {
         DeleteFileW(Widen(draft).c_str());
         throw;

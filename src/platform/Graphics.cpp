@@ -211,6 +211,16 @@ void TCanvas::Beziers(std::span<const TCanvasPoint> points, const TPen& pen) {
     }
 }
 
+void TCanvas::RoughBeziers(std::span<const TCanvasPoint> points, TColor color) {
+    std::vector<POINT> pixels;
+    pixels.reserve(points.size());
+    for (const TCanvasPoint point : points) pixels.push_back({Round(Bounded(point.X)), Round(Bounded(point.Y))});
+    const HGDIOBJ previous = SelectObject(Device(), GetStockObject(DC_PEN));
+    SetDCPenColor(FDevice, color);
+    PolyBezier(FDevice, pixels.data(), pixels.size());
+    SelectObject(FDevice, previous);
+}
+
 void TCanvas::DrawImage(const TImage& image, const TCanvasBox& box) {
     Surface& surface = Antialiased();
     if (image.FImage) surface.Graphics.DrawImage(static_cast<gp::Image*>(image.FImage.get()), surface.Map(box));

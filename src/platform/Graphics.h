@@ -90,6 +90,8 @@ public:
     void Circle(TCanvasPoint centre, double radius, TColor fill, const TPen& pen);
     // A start point, then two control points and an end point per curve.
     void Beziers(std::span<const TCanvasPoint> points, const TPen& pen);
+    // The same in real pixels, one wide and without smoothing, which is many times as fast.
+    void RoughBeziers(std::span<const TCanvasPoint> points, TColor color);
     void DrawImage(const TImage& image, const TCanvasBox& box);
 
     // One line in Font; `at` is its top, and its left, middle or right by the alignment.

@@ -16,7 +16,7 @@ TIniFile::TIniFile(std::string path) : FPath(std::move(path)) {
 }
 
 void TIniFile::UpdateFile() const {
-    if (!FReadError.empty()) throw std::runtime_error(FReadError);
+    if (Unreadable()) throw std::runtime_error(FReadError);
     ForceDirectoriesPath(FolderOf(FPath));
     WriteTextFile(FPath, {Text(), FEncoding});
 }

@@ -12,6 +12,7 @@ class TIniFile : public TIniText {
 public:
     // A file that is missing or cannot be read counts as empty.
     explicit TIniFile(std::string path);
+    bool Unreadable() const { return !FReadError.empty(); }
 
     // Creates the folder when needed. Throws when the file cannot be written, or exists but could not be read.
     void UpdateFile() const;

@@ -67,7 +67,7 @@ void TPaintBox::Press(const TMessage& message, TMouseButton button, bool second)
     FClickPending = button == TMouseButton::Left && !second;
     SetCapture(Handle());
     if (button == TMouseButton::Left && second) DblClick();
-    MouseDown(event);
+    if (ButtonHeld()) MouseDown(event);
 }
 
 void TPaintBox::Release(const TMessage& message, TMouseButton button) {
@@ -105,6 +105,7 @@ std::intptr_t TPaintBox::HandleMessage(const TMessage& message) {
             if (FHeld != TMouseButton::None && reinterpret_cast<HWND>(message.LParam) != Handle()) {
                 FClickPending = false;
                 MouseUp({FMousePosition.value_or(TPoint{}), std::exchange(FHeld, TMouseButton::None)});
+                HandleMessage({WM_MOUSELEAVE, 0, 0});
             }
             return 0;
         case WM_LBUTTONDOWN:

@@ -16,6 +16,8 @@
 #include "tools/paths/route/RouteOptimizerForm.h"
 #include "tools/paths/scripts/Scripts2022Form.h"
 #include "tools/strips/edge_roll/EdgeRoll2021Form.h"
+#include "tools/strips/finger_box/FingerJointForm.h"
+#include "tools/strips/finger_shapes/FingerJointShapeForm.h"
 #include "ui/Folders.h"
 #include "ui/Scaling.h"
 #include "ui/TextTables.h"
@@ -65,6 +67,8 @@ void RunTool(std::int32_t tool, std::int32_t /*reserved*/) {
         case kToolCassette: cassette::RunCassetteTool(); break;
         case kToolHotWire: hot_wire::RunHotWireTool(); break;
         case kToolRoute: route::RunRouteOptimizerTool(); break;
+        case kToolFingerBox: finger_box::RunFingerJointTool(); break;
+        case kToolFingerShapes: finger_shapes::RunFingerJointShapeTool(); break;
         case kToolScripts: scripts::RunScriptsTool(); break;
         case kToolEdgeRoll: edge_roll::RunEdgeRollTool(); break;
         default: ShowAboutBox();

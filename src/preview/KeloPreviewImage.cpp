@@ -83,6 +83,7 @@ void TKeloPreviewImage::MouseLeave() {
 
 void TKeloPreviewImage::MouseDown(const TMouseEvent& event) {
     TPreviewControl::MouseDown(event);
+    if (!ButtonHeld()) return;
     PrMouseDownWithCtrl = event.Ctrl;
     if (!event.Ctrl) BeginPan(event.Position);
 }
@@ -93,11 +94,20 @@ void TKeloPreviewImage::MouseMove(const TMouseEvent& event) {
     if (ToolPanelDraw && event.Position.X < kToolCount * kToolSize && event.Position.Y < kToolSize) DrawToolPanel();
 }
 
+void TKeloPreviewImage::FinishPan() {
+    if (!PrStartM) return;
+    EndPan();
+    if (PrMouseMoved) DrawShapes();
+}
+
+// The click comes before the release, and what its handler draws must not be a pan's boxes.
+void TKeloPreviewImage::Click() {
+    FinishPan();
+    TPreviewControl::Click();
+}
+
 void TKeloPreviewImage::MouseUp(const TMouseEvent& event) {
-    if (PrStartM) {
-        EndPan();
-        if (PrMouseMoved) DrawShapes();
-    }
+    FinishPan();
     PrMouseDownWithCtrl = false;
     if (ToolPanelDraw) ClickToolPanel(event.Position);
     TPreviewControl::MouseUp(event);

@@ -39,8 +39,10 @@ protected:
     void MouseDown(const TMouseEvent& event) override;
     void MouseMove(const TMouseEvent& event) override;
     void MouseUp(const TMouseEvent& event) override;
+    void Click() override;
 
 private:
+    void FinishPan();
     void DrawPath(TCanvas& canvas, const TKeloPreviewPath& path) const;
     void DrawToolPanel();
     void ClickToolPanel(TPoint position);

@@ -2,7 +2,23 @@
 
 #include <algorithm>
 
+#include "platform/Numbers.h"
+
 namespace kelo {
+namespace {
+
+// Smoothing more segments than this would make every zoom step a wait.
+constexpr std::size_t kMostSmoothSegments = 5000;
+
+std::size_t SegmentCount(const TKeloPreviewShapes& shapes) {
+    std::size_t count = 0;
+    for (const TKeloPreviewShape& shape : shapes) {
+        for (const TKeloPreviewPath& path : shape.Path) count += path.Segment.size();
+    }
+    return count;
+}
+
+}  // namespace
 
 TCanvasBox SquareAround(TPoint centre, int side) {
     const int half = side / 2;
@@ -19,6 +35,7 @@ void TPreviewControl::DrawShapes() {
     SizeImage(Bounds().Size());
     TCanvas canvas(Image);
     canvas.Font = ScaledFont();
+    FCrowded = SegmentCount(Shapes) > kMostSmoothSegments;
     DrawImage(canvas);
     Invalidate();
 }
@@ -40,8 +57,14 @@ void TPreviewControl::DrawSegments(TCanvas& canvas, const TKeloPreviewPath& path
     if (!BoundBoxesOverlap(box, BoxBetween({}, {1.0 * Area.Width, 1.0 * Area.Height}), path.PenWidth + 1)) return;
 
     const TPen pen{path.Color, static_cast<double>(path.PenWidth)};
+    const bool rough = FCrowded && path.PenWidth <= 1;
     // Boxes are quick enough to follow the mouse.
+    if (PrStartM && rough) {
+        return canvas.Frame({Round(box.Left), Round(box.Bottom), Round(box.Width()) + 1, Round(box.Height()) + 1},
+                            path.Color);
+    }
     if (PrStartM) return canvas.Rectangle({box.Left, box.Bottom, box.Width(), box.Height()}, kNoColor, pen);
+    if (rough) return canvas.RoughBeziers(points, path.Color);
     // GDI+ slows down badly on long chains.
     constexpr size_t kLongestRun = 1501;
     for (size_t first = 0; first + 1 < points.size(); first += kLongestRun - 1) {

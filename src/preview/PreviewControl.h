@@ -42,6 +42,9 @@ protected:
     TSize NaturalSize(int) const override { return {Scaled(120), Scaled(120)}; }
     void Paint(TCanvas& canvas) override { canvas.DrawBitmap(Image); }
     void Resized() override { DrawShapes(); }
+
+private:
+    bool FCrowded = false;
 };
 
 }  // namespace kelo

@@ -9,6 +9,7 @@ namespace kelo {
 namespace {
 
 constexpr double kOnLine = 1e-6;
+constexpr double kShortestSegment = 0.001;
 
 void MakeSegmentsCurves(TKeloOnePath& path) {
     for (TKeloOneSegment& segment : path.Segments()) {
@@ -77,6 +78,26 @@ void RestartClosedPath(TKeloOnePath& path, int node) {
     const auto segments = path.Segments();
     std::rotate(segments.begin(), segments.begin() + node, segments.end());
     path.ApproximatePath();
+}
+
+void MergeDoubledNodes(TKeloOnePath& path) {
+    const auto isPoint = [](const TKeloOneSegment& segment) { return segment.ApproxLength() < kShortestSegment; };
+    if (std::ranges::none_of(path.Segments(), isPoint)) return;
+    // Handles go along: one that was left just beside its node would point anywhere.
+    TKeloOnePath merged;
+    TNodeSimple reached = path.StartNode();
+    for (const TKeloOneSegment& segment : path.Segments()) {
+        if (isPoint(segment)) continue;
+        TKeloOneSegment& kept = merged.AddSegment(segment);
+        kept.StartControlNode += reached - kept.StartNode;
+        kept.StartNode = std::exchange(reached, kept.EndNode);
+    }
+    if (merged.SegmentCount() > 0) {
+        merged.Segments().back().EndControlNode += path.EndNode() - reached;
+        merged.Segments().back().EndNode = path.EndNode();
+    }
+    merged.ApproximatePath();
+    path = std::move(merged);
 }
 
 }  // namespace kelo

@@ -22,4 +22,8 @@ void OrientContours(TKeloShapes& shapes, Reversal reversal);
 // and tags, and each segment its Tag. An open path stays as it is, and so does one that starts there already.
 void RestartClosedPath(TKeloOnePath& path, int node);
 
+// Takes the segments shorter than 0.001 mm out of an approximated path, and closes the gaps: they have no
+// direction, and would pass for corners. A path that loses any keeps only its geometry, approximated anew.
+void MergeDoubledNodes(TKeloOnePath& path);
+
 }  // namespace kelo

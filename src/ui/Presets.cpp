@@ -11,7 +11,7 @@ namespace kelo {
 TPresetBar::TPresetBar(TComponent& owner, std::string name, PresetRules rules)
     : TMenuChoice(owner, std::move(name), "ButtonProfilePopUp"), FRules(std::move(rules)) {
     preset_CB.OnChange = [this] { LoadPreset(); };
-    Menu.Add<TMenuItem>("ProfileSave", "Save", [this] { SavePreset(); });
+    Menu.Add<TMenuItem>("ProfileSave", "Save", [this] { SaveSelected(); });
     Menu.Add<TMenuItem>("ProfileAdd", "Add", [this] { AddPreset(); });
     Menu.Add<TMenuItem>("ProfileDelete", "Delete", [this] { DeletePreset(); });
     Menu.Add<TMenuItem>("ProfileEdit", "Edit", [this] { RenamePreset(); });
@@ -25,11 +25,17 @@ void TPresetBar::Fill(int selected) {
 
 void TPresetBar::LoadPreset() {
     TIniFile file(FRules.File);
+    FUnread = file.Unreadable();
     for (TComponent* root : Roots) StoreFormState(*root, kStateLoad, file, preset_CB.Text());
     Fire(OnLoaded);
 }
 
 void TPresetBar::SavePreset() {
+    if (!FUnread) SaveSelected();
+}
+
+void TPresetBar::SaveSelected() {
+    FUnread = false;
     const std::string name = preset_CB.Text();
     Save(name.empty() ? FRules.UnnamedSave : name);
 }
@@ -49,7 +55,7 @@ void TPresetBar::AddPreset() {
     names.push_back(*name);
     List(names);
     Select(*name);
-    SavePreset();
+    SaveSelected();
 }
 
 void TPresetBar::DeletePreset() {

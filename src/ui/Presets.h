@@ -19,6 +19,7 @@ public:
     void Fill(int selected);
 
     // The selected preset, from the file into Roots and back. A missing key leaves its control as it is.
+    // A preset that could not be read is saved over only by the menu's commands.
     void LoadPreset();
     void SavePreset();
 
@@ -26,6 +27,7 @@ public:
     std::function<void()> OnLoaded, OnSaved;
 
 private:
+    void SaveSelected();
     void AddPreset();
     void DeletePreset();
     void RenamePreset();
@@ -37,6 +39,7 @@ private:
     void Select(const std::string& name);
 
     const PresetRules FRules;
+    bool FUnread = false;
 };
 
 }  // namespace kelo

@@ -1,6 +1,9 @@
 #include "platform/Controls.h"
 #include "support/GuiTest.h"
 
+// After windows.h, which it needs.
+#include <commctrl.h>
+
 namespace kelo {
 
 namespace {
@@ -83,6 +86,38 @@ TEST_F(Forms, TheKeyboardSkipsHiddenControlsAndEscapeClosesAListFirst) {
         form.Key(VK_RETURN);
     });
     EXPECT_EQ(result, TModalResult::OK);
+}
+
+TEST_F(Forms, AListNeverChangesUnnoticed) {
+    std::vector<int> reported;
+    Form.Combo.OnChange = [&] { reported.push_back(Form.Combo.ItemIndex()); };
+    Run([&](const Window& form) {
+        const Window combo = form.Control("Combo");
+        combo.Wheel(5, 5, -1);
+        EXPECT_EQ(combo.ItemIndex(), 0) << "the wheel only passed over it";
+
+        // Pointing at an item of the dropped list and then leaving by the keyboard.
+        combo.Key(VK_F4);
+        COMBOBOXINFO parts{};
+        parts.cbSize = sizeof parts;
+        GetComboBoxInfo(combo.Handle(), &parts);
+        const Window list(parts.hwndList);
+        Act([&] { list.Send(WM_MOUSEMOVE, 0, MAKELPARAM(5, list.ClientSize().cy - 3)); });
+        combo.Key(VK_TAB);
+        EXPECT_EQ(combo.ItemIndex(), 1);
+        EXPECT_EQ(reported, std::vector{1});
+
+        combo.Focus();
+        combo.Wheel(5, 5, 1);
+        combo.Key(VK_TAB);
+        EXPECT_EQ(reported, (std::vector{1, 0}));
+    });
+}
+
+TEST_F(Forms, AToolBarShowsItsTipsWhileAnotherWindowIsActive) {
+    const Window bar(Form.Add<TToolBar>("Bar", 32).Handle());
+    const auto tips = reinterpret_cast<HWND>(bar.Send(TB_GETTOOLTIPS));
+    EXPECT_TRUE(GetWindowLongW(tips, GWL_STYLE) & TTS_ALWAYSTIP);
 }
 
 TEST_F(Forms, AHandlerMayKeepTheFormOpenAndItsExceptionIsShown) {

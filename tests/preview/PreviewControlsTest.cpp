@@ -1,3 +1,4 @@
+#include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "preview/KeloPreviewCustomControl.h"
 #include "preview/PreviewDialog.h"
@@ -54,6 +55,46 @@ TEST_F(Previews, TheImagePansZoomsAndPicksUnderTheMouse) {
         EXPECT_EQ(preview.PrKoeff, 4.5);
         control.Click(10, 10);
         EXPECT_EQ(preview.PrKoeff, 2);
+    });
+}
+
+TEST_F(Previews, NoHandlerLeavesTheImagePanning) {
+    TKeloPreviewImage& preview = AddPreviewImage(Form);
+    Run(preview, {414, 214}, [&](const Window& control) {
+        preview.OnClick = [&] { preview.DrawShapes(); };
+        preview.OnDrawOverlay = [](TCanvas& canvas) { canvas.Fill({50, 50, 1, 1}, kBlue); };
+        control.Click(100, 100);
+        EXPECT_EQ(preview.Image.Pixel(50, 50), kBlue);
+
+        // The message takes the mouse, so the release never arrives.
+        const auto interrupt = [](auto&&...) { ShowMessageBox("Stop", MessageIcon::Warning); };
+        const auto expectAtRest = [&] {
+            EXPECT_EQ(DismissMessage(), "Stop");
+            EXPECT_FALSE(preview.PrStartM);
+            EXPECT_FALSE(preview.prMouseIn);
+        };
+        preview.OnDblClick = interrupt;
+        control.DoubleClick(100, 100);
+        expectAtRest();
+        preview.OnMouseDown = interrupt;
+        control.MouseDown(100, 100);
+        expectAtRest();
+    });
+}
+
+TEST_F(Previews, ACrowdedDrawingIsDrawnInTheSamePlace) {
+    TKeloPreviewImage& preview = AddPreviewImage(Form);
+    TKeloShapes crowd;
+    for (int i = 0; i < 6000; ++i) crowd.AddShapeLine({50, 10}, {50, 90});
+    AppendToPreview(preview.Shapes, crowd, FixedColor(kBlue));
+    Run(preview, {414, 214}, [&](const Window& control) {
+        EXPECT_EQ(preview.Image.Pixel(100, 206), kRed);
+        EXPECT_EQ(preview.Image.Pixel(106, 100), kBlue);
+        control.MouseDown(100, 100);
+        control.MouseMove(120, 70, kLeftButton);
+        EXPECT_EQ(preview.Image.Pixel(100, 176), kRed);
+        EXPECT_EQ(preview.Image.Pixel(126, 70), kBlue);
+        control.MouseUp(120, 70);
     });
 }
 

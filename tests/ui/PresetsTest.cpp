@@ -66,6 +66,22 @@ TEST_F(Presets, AreAddedRenamedAndDeletedWithoutOverwritingAnother) {
     EXPECT_EQ(ReadFileBytes(kFile), "[Brass]\r\nValue=3\r\n\r\n[STEEL]\r\nValue=1\r\n\r\n");
 }
 
+TEST_F(Presets, OneThatCouldNotBeReadIsNotSavedOverAtClosing) {
+    PutFile(kFile, "[New]\r\nValue=1\r\n");
+    TForm form("TPresetsFm", {300, 100});
+    TPresetBar& bar = form.Add<TPresetBar>("Bar", PresetRules{kFile});
+    bar.Roots = {&form.Add<TEdit>("Value", "designed")};
+    const HANDLE lock = CreateFileA(kFile.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    bar.Fill(0);
+    bar.LoadPreset();
+    CloseHandle(lock);
+    bar.SavePreset();
+    EXPECT_EQ(ReadSetting(kFile, "New", "Value"), "1");
+
+    bar.Menu.Find<TMenuItem>("ProfileSave").OnClick();
+    EXPECT_EQ(ReadSetting(kFile, "New", "Value"), "designed");
+}
+
 TEST_F(Presets, ASortedListStartsWithNewAndSelectsWhatIsAdded) {
     Run(true, -1, [&] {
         EXPECT_EQ(List().Items(), Names{"New"});

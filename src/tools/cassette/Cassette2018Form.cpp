@@ -115,9 +115,10 @@ void TCassette2018Fm::AddButtons() {
 
 void TCassette2018Fm::ConnectOptions() {
     TComboBox& units = Find<TComboBox>("ecUnits");
-    units.OnChange = [&units] {
+    units.OnChange = [this, &units] {
         IniWriteInteger(kConfigFile, kSection, "enUnits", units.ItemIndex());
         ApplyUnits(units);
+        PreviewImage.DrawShapes();  // for its caption
     };
     for (const char* name : {"D1Locks", "D2Locks", "PassAngleLeftCB", "PassAngleRightCB", "PassAngleMPCB"}) {
         Find<TCheckBox>(name).OnClick = [this] { D2LocksClick(); };
@@ -191,7 +192,6 @@ void TCassette2018Fm::Build() {
 }
 
 void TCassette2018Fm::ShowResultInPreview() {
-    FSizeCaption.Measure(CassetteResult, Find<TComboBox>("ecUnits").ItemIndex());
     PreviewImage.Shapes.clear();
     AppendToPreview(PreviewImage.Shapes, CassetteResult);
     PreviewImage.ReCalculateConst();
@@ -200,6 +200,7 @@ void TCassette2018Fm::ShowResultInPreview() {
 
 void TCassette2018Fm::DrawShapeSizeCaption(TCanvas& canvas) {
     if (PreviewImage.Shapes.empty()) return;
+    FSizeCaption.Measure(CassetteResult, Find<TComboBox>("ecUnits").ItemIndex());
     constexpr TPoint kAt{5, 3};
     const std::string text = TranslateString("Shape size") + ": " + FSizeCaption.Text();
     const TSize size = MeasureText(text, canvas.Font);

@@ -45,6 +45,17 @@ TEST_F(CassetteTool, PlacesTheStoredPresetInItsColoursAndCancelPlacesNothing) {
     }
 }
 
+TEST_F(CassetteTool, TheSizeCaptionFollowsTheUnit) {
+    Run([](const Window& dialog) {
+        const Window preview = dialog.Control("PreviewImage"), units = dialog.Control("ecUnits");
+        const Picture inMillimetres = preview.Capture();
+        units.Select("inch");
+        EXPECT_FALSE(preview.Capture() == inMillimetres);
+        units.Select("mm");
+        EXPECT_TRUE(preview.Capture() == inMillimetres);
+    });
+}
+
 TEST_F(CassetteTool, EachMethodShowsAndEnablesWhatItUses) {
     // One character per method: x where the tab or control is there to be used.
     const std::pair<const char*, const char*> tabs[] = {

@@ -7,22 +7,7 @@
 namespace kelo::edge_roll {
 namespace {
 
-constexpr double kShortestSegment = 0.001;
 constexpr double kAngleNoise = 1e-9;  // degrees
-
-// A segment without length has no direction, and would count as two corners of arbitrary angles.
-void MergeDoubledNodes(TKeloOnePath& path) {
-    const auto isPoint = [](const TKeloOneSegment& segment) { return segment.ApproxLength() < kShortestSegment; };
-    if (std::ranges::none_of(path.Segments(), isPoint)) return;
-    TKeloOnePath merged;
-    TNodeSimple reached = path.StartNode();
-    for (const TKeloOneSegment& segment : path.Segments()) {
-        if (!isPoint(segment)) merged.AddSegment(segment).StartNode = std::exchange(reached, segment.EndNode);
-    }
-    if (merged.SegmentCount() > 0) merged.Segments().back().EndNode = path.EndNode();
-    merged.ApproximatePath();
-    path = std::move(merged);
-}
 
 std::optional<int> SegmentEndingAt(const TKeloOnePath& path, int node) {
     if (node > 0) return node - 1;

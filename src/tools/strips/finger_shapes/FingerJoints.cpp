@@ -1,0 +1,95 @@
+#include "tools/strips/finger_shapes/FingerJoints.h"
+
+#include "tools/strips/finger_shapes/FingeredEdge.h"
+#include "tools/strips/finger_shapes/RunStrip.h"
+
+namespace kelo::finger_shapes {
+namespace {
+
+constexpr double kHairline = 0.001;
+
+struct FaceParts {
+    TKeloOneShape Face, Strips, Outlines, Legend;
+};
+
+void AppendJoinedPath(TKeloOneCurve& curve, const TKeloOnePath& path) {
+    TKeloOnePath* const last = curve.HasPath() ? &curve.Paths().back() : nullptr;
+    if (last && last->EndNode() == path.StartNode()) {
+        for (const TKeloOneSegment& segment : path.Segments()) last->AddSegment(segment);
+    } else {
+        curve.AddPath(path);
+    }
+}
+
+bool AddOutline(FaceParts& parts, const TKeloOnePath& outline, TNodeSimple stripCursor, const JointParams& params) {
+    int number = 0;
+    for (const Run& run : SplitIntoRuns(outline, params)) {
+        if (!(run.UsableLength() + kRoundingError >= params.LeastPeriod())) return false;
+        const SplitRun periods = SplitRunAtFingers(run.Path, LayoutFingers(run, params));
+        if (params.MakesPieces()) {
+            for (const auto& piece : BuildSeparateFingers(periods, run.Side, params)) parts.Face.Curve.AddPath(piece);
+        } else {
+            AppendJoinedPath(parts.Face.Curve, BuildFingeredEdge(periods, run.Side, params));
+        }
+        BuildRunStrip(stripCursor, parts.Strips.Curve, parts.Legend.Curve, run, periods, ++number, params);
+    }
+    parts.Outlines.Curve.AddPath(outline);
+    return number > 0;
+}
+
+// The strips of each outline form one row.
+std::optional<FaceParts> BuildFaceParts(const TKeloOneShape& face, const JointParams& params) {
+    FaceParts parts;
+    TNodeSimple row;
+    for (const TKeloOnePath& outline : face.Curve.Paths()) {
+        if (!AddOutline(parts, outline, row, params)) return std::nullopt;
+        row.Y -= 2 * params.Depth;
+    }
+    for (TKeloOneShape* shape : {&parts.Face, &parts.Strips, &parts.Outlines, &parts.Legend}) {
+        shape->ApproximateShape(kFineLevel);
+        shape->ColorSetWithPaths(kNoColor, shape == &parts.Legend ? kLegendColor : kCutColor, kHairline);
+    }
+    return parts;
+}
+
+// Moves the shape by what takes the top left corner of `box` to `position`.
+void MoveShapeTo(TKeloOneShape& shape, TNodeSimple position, TRectDbl box) {
+    for (TKeloOnePath& path : shape.Curve.Paths()) path.Move(position - TNodeSimple{box.Left, box.Top});
+    shape.ApproximateShape(kFineLevel);
+}
+
+// Lays the parts out from `cursor` downwards, and leaves it at the top of the next face.
+void PlaceFaceParts(TKeloShapes& result, FaceParts parts, TNodeSimple& cursor, const JointParams& params) {
+    MoveShapeTo(parts.Face, cursor, parts.Outlines.BoundBox());
+    MoveShapeTo(parts.Outlines, cursor, parts.Outlines.BoundBox());
+    TRectDbl face = parts.Face.BoundBox();
+    // The pieces do not reach into a pointed tip.
+    if (params.MakesPieces()) face.Include(parts.Outlines.BoundBox());
+    cursor.Y -= face.Height() + params.Depth;
+
+    const double legendInset = 2 * params.MaterialWidth;
+    MoveShapeTo(parts.Strips, cursor, parts.Strips.BoundBox());
+    MoveShapeTo(parts.Legend, cursor + TNodeSimple{legendInset, -legendInset}, parts.Legend.BoundBox());
+    cursor.Y -= parts.Strips.BoundBox().Height() + params.Depth;
+
+    result.AddShape(parts.Face);
+    result.AddShape(parts.Strips);
+    if (params.MakesPieces()) result.AddShape(parts.Outlines);
+    if (params.Legend) result.AddShape(parts.Legend);
+}
+
+}  // namespace
+
+std::optional<TKeloShapes> BuildFingerJointsOnShapes(const TKeloShapes& faces, const JointParams& params) {
+    TKeloShapes result;
+    TNodeSimple cursor{faces.BoundBox().Left, faces.BoundBox().Bottom - params.Depth};
+    for (const TKeloOneShape& face : faces.Shapes()) {
+        if (!face.Curve.HasPath()) continue;
+        std::optional<FaceParts> parts = BuildFaceParts(face, params);
+        if (!parts) return std::nullopt;
+        PlaceFaceParts(result, std::move(*parts), cursor, params);
+    }
+    return result;
+}
+
+}  // namespace kelo::finger_shapes
