@@ -9,6 +9,7 @@
 #include "ui/FormState.h"
 #include "ui/Scaling.h"
 #include "ui/Translation.h"
+#include "ui/Units.h"
 
 namespace kelo::route {
 namespace {
@@ -16,8 +17,6 @@ namespace {
 constexpr TSize kClientSize{990, 800};
 constexpr double PickRadius = 5;  // in pixels
 constexpr int kTravelDecimals = 2;
-// By item of ecUnits.
-constexpr double kMillimetresPerUnit[] = {1, 1000, 25.4, 10};
 
 template <class Choice>
 Choice ChoiceOf(const TComboBox& list) {
@@ -98,7 +97,7 @@ private:
         PreviewImage.Shapes = std::move(preview.Shapes);
         if (recalculate) PreviewImage.ReCalculateConst();
         PreviewImage.DrawShapes();
-        const double travel = preview.Travel / kMillimetresPerUnit[ecUnits.ItemIndex()];
+        const double travel = preview.Travel / UnitLength(ecUnits.ItemIndex());
         CarUpLabel.SetCaption(TranslateString("Carriage up") + " " + FormatFixed(travel, kTravelDecimals) + " " +
                               ecUnits.Text());
     }

@@ -12,6 +12,7 @@
 #include "ui/FormState.h"
 #include "ui/Scaling.h"
 #include "ui/Translation.h"
+#include "ui/Units.h"
 
 namespace kelo::scripts {
 

@@ -201,7 +201,7 @@ void TEdgeRoll2021Fm::M2CornerTypeChange() {
 
 void TEdgeRoll2021Fm::ShowUnits() {
     ApplyUnits(ecUnits);
-    if (Chosen<LengthUnit>(ecUnits) != LengthUnit::Millimetres) return;
+    if (Chosen<TUnits>(ecUnits) != kMillimetres) return;
     for (TKeloSpinEdit* tool : {&M1ToolCuttingD, &M1ToolMillingD}) tool->ShowInUnit(ctMM, kToolDecimals);
 }
 
@@ -232,7 +232,7 @@ void TEdgeRoll2021Fm::ReadEdgeRollParameters() {
                       .FlangeIncreaseAngle = M3FlangeIncreaseAngle.Value(),
                       .FlangeTolerance = M3FlangeTolerance.Value(),
                       .Legend = Chosen<LegendPlace>(M3LegendCB),
-                      .Units = Chosen<LengthUnit>(ecUnits)};
+                      .Units = Chosen<TUnits>(ecUnits)};
     if (Chosen<Method>(MethodCB) == Method::SmoothEdge && m1.MaterialWidth > m1.BendingRadius) {
         ShowError("Bending radius must be bigger than material width!");
     }
