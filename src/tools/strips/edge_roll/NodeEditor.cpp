@@ -88,7 +88,7 @@ TKeloOnePath* TNodeEditor::PathUnderMouse() {
     const int shapeIndex = FPreview.GetSelectedShape(kPickDistance);
     if (shapeIndex < 0 || shapeIndex >= FVars.SourceShapes.ShapeCount()) return nullptr;
     TKeloOneShape& shape = FVars.SourceShapes.Shape(shapeIndex);
-    const int pathIndex = NearestPath(shape, FPreview.RealPointCoordinates);
+    const int pathIndex = NearestPath(shape.Curve, FPreview.RealPointCoordinates);
     return pathIndex < 0 ? nullptr : &shape.Curve.Path(pathIndex);
 }
 
