@@ -7,7 +7,6 @@
 #include "shapes/ShapesClassForm.h"
 #include "tools/paths/route/RoutePreview.h"
 #include "ui/FormState.h"
-#include "ui/Scaling.h"
 #include "ui/Translation.h"
 #include "ui/Units.h"
 
@@ -18,11 +17,6 @@ constexpr TSize kClientSize{990, 800};
 constexpr double PickRadius = 5;  // in pixels
 constexpr int kTravelDecimals = 2;
 
-template <class Choice>
-Choice ChoiceOf(const TComboBox& list) {
-    return static_cast<Choice>(list.ItemIndex());
-}
-
 class TRouteOptimizerFm : public TPreviewDialog {
 public:
     explicit TRouteOptimizerFm(RouteJob& job) : TPreviewDialog("TRouteOptimizerFm", kClientSize), FJob(job) {
@@ -31,7 +25,8 @@ public:
         AddNote(Options, "Memo2",
                 TranslateString("Note: route optimizer will change colors of all shapes to RGB model. Use RGB model in "
                                 "your artwork to have same color in resulting shapes."));
-        FBlockOrientaionCB.SetItemIndex(static_cast<int>(RouteParameters().RouteBlockOrientation));
+        FBlockOrientaionCB.DefaultIndex = static_cast<int>(RouteParameters().RouteBlockOrientation);
+        FBlockOrientaionCB.SetItemIndex(FBlockOrientaionCB.DefaultIndex);
         FLeaveOriginal.SetVisible(false);
         ShowManualButtons(false);
         ButtonEraseSearchPath.SetVisible(false);
@@ -53,44 +48,32 @@ public:
     }
 
     void Run() {
-        ScaleForm(*this);
-        LoadSettings();
-        FJob.Params = ReadRouteParameters();
-        ApplyUnits(ecUnits);
-        ShowRoutePreview(true);
-        if (HideShapesCheckBox.Checked()) ButtonHideShapesClick();
-        ShowModal();
-        StoreFormState(*this, kStateSave);
+        ShowModalWithSettings(*this, [this] {
+            FJob.Params = ReadRouteParameters();
+            ApplyUnits(ecUnits);
+            ShowRoutePreview(true);
+            if (HideShapesCheckBox.Checked()) ButtonHideShapesClick();
+        });
     }
 
 private:
-    // A list that the file leaves without a choice keeps its default.
-    void LoadSettings() {
-        std::vector<std::pair<TComboBox*, int>> defaults;
-        ForEach<TComboBox>([&](TComboBox& list) { defaults.emplace_back(&list, list.ItemIndex()); });
-        StoreFormState(*this, kStateLoad);
-        for (const auto& [list, index] : defaults) {
-            if (list->ItemIndex() < 0) list->SetItemIndex(index);
-        }
-    }
-
     RouteParameters ReadRouteParameters() const {
-        return {.RouteProcessUnit = ChoiceOf<ProcessUnit>(FProcessUnit),
-                .RouteOrigin = ChoiceOf<Corner>(FOrigin),
-                .RouteBestDirection = ChoiceOf<SearchDirection>(FBestDirection),
-                .RouteSequence = ChoiceOf<Sequence>(FSequenceCB),
-                .RouteChangeFirstPoint = ChoiceOf<FirstPoint>(FChangeFirstPoint),
-                .RouteChangeCurveDirection = ChoiceOf<CurveDirection>(FChangeCurveDirection),
+        return {.RouteProcessUnit = Chosen<ProcessUnit>(FProcessUnit),
+                .RouteOrigin = Chosen<Corner>(FOrigin),
+                .RouteBestDirection = Chosen<SearchDirection>(FBestDirection),
+                .RouteSequence = Chosen<Sequence>(FSequenceCB),
+                .RouteChangeFirstPoint = Chosen<FirstPoint>(FChangeFirstPoint),
+                .RouteChangeCurveDirection = Chosen<CurveDirection>(FChangeCurveDirection),
                 .RouteUseCenter = FUseCenter.Checked(),
                 .RouteAllowReverse = FAllowReverse.Checked(),
                 .RouteFirstNodeSharp = FFirstNodeSharp.Checked(),
                 .RouteReverse = FReverse.Checked(),
                 .RouteBlockEnable = FBlockEnable.Checked(),
-                .RouteBlockOrientation = ChoiceOf<BlockOrientation>(FBlockOrientaionCB),
+                .RouteBlockOrientation = Chosen<BlockOrientation>(FBlockOrientaionCB),
                 .RouteBlockHeight = FBlockHeight.Value()};
     }
 
-    bool Shows(SearchDirection direction) const { return ChoiceOf<SearchDirection>(FBestDirection) == direction; }
+    bool Shows(SearchDirection direction) const { return Chosen<SearchDirection>(FBestDirection) == direction; }
 
     void ShowRoutePreview(bool recalculate = false) {
         RoutePreview preview = BuildRoutePreview(FJob, {FShapesShown, Shows(SearchDirection::Manual)});
@@ -150,7 +133,7 @@ private:
     void PreviewImageMouseMove(const TMouseEvent& event) {
         if (!MouseIsDown || !event.Ctrl || !Shows(SearchDirection::Manual)) return;
         const double radius = PickRadius / PreviewImage.Scale();
-        if (!FJob.PickAt(PreviewImage.RealPointCoordinates, radius, ChoiceOf<Sequence>(FSequenceCB))) return;
+        if (!FJob.PickAt(PreviewImage.RealPointCoordinates, radius, Chosen<Sequence>(FSequenceCB))) return;
         ShowRoutePreview();
         if (!FJob.Picks.ManualOrder.empty()) ShowManualButtons(true);
     }

@@ -45,7 +45,6 @@ void TNodeEditor::SetMethod(Method method) {
 }
 
 void TNodeEditor::DrawEdgeRollNodes(TCanvas& canvas) const {
-    if (FPreview.Shapes.empty()) return;
     const TSize size = canvas.Size();
     for (const TKeloOneShape& shape : std::as_const(FVars.SourceShapes).Shapes()) {
         for (const TKeloOnePath& path : shape.Curve.Paths()) {
