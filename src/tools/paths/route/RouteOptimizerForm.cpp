@@ -1,5 +1,7 @@
 #include "tools/paths/route/RouteOptimizerForm.h"
 
+#include <algorithm>
+
 #include "host/HostConnection.h"
 #include "platform/Numbers.h"
 #include "platform/System.h"
@@ -14,6 +16,7 @@ namespace kelo::route {
 namespace {
 
 constexpr TSize kClientSize{990, 800};
+constexpr int kLeastWidth = 840;
 constexpr double PickRadius = 5;  // in pixels
 constexpr int kTravelDecimals = 2;
 
@@ -57,6 +60,12 @@ public:
     }
 
 private:
+    // With room for the buttons that appear later, or they would push OK and Cancel out of the window.
+    TSize NaturalSize(int width) const override {
+        const TSize natural = TPreviewDialog::NaturalSize(width);
+        return {std::max(natural.Width, Scaled(kLeastWidth)), natural.Height};
+    }
+
     RouteParameters ReadRouteParameters() const {
         return {.RouteProcessUnit = Chosen<ProcessUnit>(FProcessUnit),
                 .RouteOrigin = Chosen<Corner>(FOrigin),
@@ -211,7 +220,7 @@ private:
     TButton& ButtonEraseManualSearchUndo = ButtonRow.Add<TButton>("ButtonEraseManualSearchUndo", {.Width = 36}, "<<");
     TButton& ButtonEraseManualSearch = ButtonRow.Add<TButton>("ButtonEraseManualSearch", "Erase manual search");
     TButton& ButtonEraseSearchPath = ButtonRow.Add<TButton>("ButtonEraseSearchPath", "Erase search path");
-    TButton& ButtonHideShapes = ButtonRow.Add<TButton>("ButtonHideShapes", "Hide shapes");
+    TButton& ButtonHideShapes = ButtonRow.Add<TButton>("ButtonHideShapes", TranslateString("Hide shapes"));
     TButton& ButtonApply = ButtonRow.Add<TButton>("ButtonApply", "Apply");
     TButton& ButtonOK = ButtonRow.Add<TButton>("ButtonOK", "OK", TModalResult::OK);
     TButton& ButtonCancel = ButtonRow.Add<TButton>("ButtonCancel", "Cancel", TModalResult::Cancel);
