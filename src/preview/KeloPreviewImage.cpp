@@ -26,6 +26,13 @@ void TKeloPreviewImage::SizeImage(TSize control) {
     Area = {Image.Size().Width - 1, Image.Size().Height - 1};
 }
 
+void TKeloPreviewImage::Resized() {
+    const TSize before = Area;
+    SizeImage(Bounds().Size());
+    FollowArea(before);
+    DrawShapes();
+}
+
 void TKeloPreviewImage::DrawImage(TCanvas& canvas) {
     const TRect whole{0, 0, Image.Size().Width, Image.Size().Height};
     canvas.Fill(whole, kWhite);

@@ -33,6 +33,7 @@ public:
 protected:
     void SizeImage(TSize control) override;
     void DrawImage(TCanvas& canvas) override;
+    void Resized() override;
     bool MouseWheel(int delta) override;
     void MouseEnter() override;
     void MouseLeave() override;

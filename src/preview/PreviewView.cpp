@@ -26,9 +26,17 @@ void PreviewView::Fit(const std::optional<TRectDbl>& box) {
     SRect = box.value_or(kEmptyBox);
     SRectExists = box.has_value();
     if (!box) return;
-    PrKoeff = WithinLimits(std::min((Area.Width - 2 * kMargin) / std::max(1.0, box->Width()),
-                                    (Area.Height - 2 * kMargin) / std::max(1.0, box->Height())));
+    PrKoeff = FittingScale(Area);
     PrSP = {};
+}
+
+double PreviewView::FittingScale(TSize area) const {
+    return WithinLimits(std::min((area.Width - 2 * kMargin) / std::max(1.0, SRect.Width()),
+                                 (area.Height - 2 * kMargin) / std::max(1.0, SRect.Height())));
+}
+
+void PreviewView::FollowArea(TSize before) {
+    if (SRectExists) Zoom(FittingScale(Area) / FittingScale(before), false);
 }
 
 void PreviewView::Zoom(double step, bool out) {

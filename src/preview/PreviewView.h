@@ -25,6 +25,9 @@ struct PreviewView {
     // Centres the box with a margin of 6 pixels. Without a box the scale and the pan stay.
     void Fit(const std::optional<TRectDbl>& box);
 
+    // Call after Area has changed from `before`: the drawing grows and shrinks with it, as its fit would.
+    void FollowArea(TSize before);
+
     // About the middle of the view.
     void Zoom(double step, bool out);
     // The point at `fromMiddle` stays in place when the step is 1.5.
@@ -42,6 +45,7 @@ struct PreviewView {
     TNodeSimple GetRealPointCoordinate(TPoint pixel) const;
 
 private:
+    double FittingScale(TSize area) const;
     TNodeSimple Centring() const;
     TNodeSimple PannedOffset() const;
 };

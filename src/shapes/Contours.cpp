@@ -72,6 +72,29 @@ void OrientContours(TKeloShapes& shapes, Reversal reversal) {
     shapes.ApproximateShapes();
 }
 
+int NearestPath(const TKeloOneCurve& curve, TNodeSimple point) {
+    int nearest = -1;
+    double shortest = kFarAway;
+    for (int i = 0; i < curve.PathCount(); ++i) {
+        if (const double distance = curve.Path(i).DistanceToPoint(point); distance < shortest) {
+            shortest = distance;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+int NearestNode(const TKeloOnePath& path, TNodeSimple point, double tolerance) {
+    int nearest = -1;
+    for (int node = 0; node < path.SegmentCount(); ++node) {
+        if (const double distance = PointDistance(path.Segment(node).StartNode, point); distance < tolerance) {
+            tolerance = distance;
+            nearest = node;
+        }
+    }
+    return nearest;
+}
+
 void RestartClosedPath(TKeloOnePath& path, int node) {
     if (node < 0 || node > path.SegmentCount()) throw std::out_of_range("The path has no such node");
     if (!path.Closed() || node % path.SegmentCount() == 0) return;

@@ -1,4 +1,4 @@
-// What several tools do to closed paths: find their nesting, orient them, and restart them at another node.
+// What several tools do to contours: find their nesting, orient them, pick their nodes, and restart them at one.
 #pragma once
 
 #include "shapes/ShapesClass.h"
@@ -17,6 +17,10 @@ enum class Reversal {
 // Turns each shape's outer contours clockwise (a positive Area) and its holes counter-clockwise, then approximates the
 // set. Open paths and those without area stay as they are.
 void OrientContours(TKeloShapes& shapes, Reversal reversal);
+
+// Both give -1 when there is none, and the first of several that are equally near. A node is a segment's start.
+int NearestPath(const TKeloOneCurve& curve, TNodeSimple point);
+int NearestNode(const TKeloOnePath& path, TNodeSimple point, double tolerance = kFarAway);
 
 // Makes `node` (0 to SegmentCount) the first of a closed path, and approximates it. The path keeps its colour, name
 // and tags, and each segment its Tag. An open path stays as it is, and so does one that starts there already.

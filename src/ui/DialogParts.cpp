@@ -109,4 +109,10 @@ TPanel& AddButtonRow(TControl& parent) {
     return parent.Add<TPanel>("ButtonRow", TFlow::Row);
 }
 
+void CloseOnSuccess(TButton& button, std::function<bool()> action) {
+    button.OnClick = [&form = button.Form(), action = std::move(action)] {
+        if (action()) form.SetModalResult(TModalResult::OK);
+    };
+}
+
 }  // namespace kelo

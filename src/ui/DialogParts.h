@@ -31,6 +31,12 @@ TKeloSpinEdit& AddNumberRow(TControl& parent, const std::string& name, const std
 TComboBox& AddChoiceRow(TControl& parent, const std::string& name, const std::string& label,
                         const std::vector<std::string>& items, int width = kChoiceWidth);
 
+// The chosen item, as a value of the enumeration that lists the items in their order.
+template <class Choice>
+Choice Chosen(const TComboBox& combo) {
+    return static_cast<Choice>(combo.ItemIndex());
+}
+
 // The row "Units" with the combo box `ecUnits`: mm, M, inch and centimetres, which dialogs spell differently.
 // Choosing a unit shows the form's lengths in it; a dialog with a handler of its own calls ApplyUnits itself.
 TComboBox& AddUnitSelector(TControl& parent, const std::string& centimetres);
@@ -58,5 +64,8 @@ public:
 
 // A separator line and, under it, the row for the dialog's buttons.
 TPanel& AddButtonRow(TControl& parent);
+
+// The button closes its dialog with OK, unless `action` gives false or throws: then the user can correct the values.
+void CloseOnSuccess(TButton& button, std::function<bool()> action);
 
 }  // namespace kelo

@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "ui/Folders.h"
 #include "ui/NumberEdit.h"
+#include "ui/Scaling.h"
 
 namespace kelo {
 
@@ -57,6 +58,21 @@ void StoreFormState(TComponent& root, int mode, std::string path, const std::str
     if (mode & kStateSave) file.UpdateFile();
 } catch (const std::exception&) {
     // Settings that cannot be kept must not stop the user's work.
+}
+
+void FillBlankChoices(TComponent& root) {
+    root.ForEach<TComboBox>([](TComboBox& combo) {
+        if (combo.ItemIndex() < 0) combo.SetItemIndex(combo.DefaultIndex);
+    });
+}
+
+void ShowModalWithSettings(TForm& dialog, const std::function<void()>& loaded) {
+    ScaleForm(dialog);
+    StoreFormState(dialog, kStateLoad);
+    FillBlankChoices(dialog);
+    loaded();
+    dialog.ShowModal();
+    StoreFormState(dialog, kStateSave);
 }
 
 void StoreFormValues(TForm& form, const std::string& iniPath, const std::string& section, bool withComboBoxes,

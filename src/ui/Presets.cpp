@@ -26,7 +26,10 @@ void TPresetBar::Fill(int selected) {
 void TPresetBar::LoadPreset() {
     TIniFile file(FRules.File);
     FUnread = file.Unreadable();
-    for (TComponent* root : Roots) StoreFormState(*root, kStateLoad, file, preset_CB.Text());
+    for (TComponent* root : Roots) {
+        StoreFormState(*root, kStateLoad, file, preset_CB.Text());
+        FillBlankChoices(*root);
+    }
     Fire(OnLoaded);
 }
 

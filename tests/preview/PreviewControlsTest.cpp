@@ -58,6 +58,17 @@ TEST_F(Previews, TheImagePansZoomsAndPicksUnderTheMouse) {
     });
 }
 
+TEST_F(Previews, TheDrawingGrowsAndShrinksWithTheImage) {
+    TKeloPreviewImage& preview = AddPreviewImage(Form);
+    Run(preview, {414, 214}, [&](const Window& control) {
+        Act([&] { preview.SetLayout({214, 214}); });
+        EXPECT_EQ(preview.PrKoeff, 1);
+        control.Wheel(100, 100, 1);
+        Act([&] { preview.SetLayout({414, 214}); });
+        EXPECT_EQ(preview.PrKoeff, 3);  // still one step in
+    });
+}
+
 TEST_F(Previews, NoHandlerLeavesTheImagePanning) {
     TKeloPreviewImage& preview = AddPreviewImage(Form);
     Run(preview, {414, 214}, [&](const Window& control) {

@@ -43,7 +43,7 @@ private:
 
     CassetteParams Entered();
     void ButtonApplyClick();
-    void ButtonOKClick();
+    bool ButtonOKClick();
     void PreviewMethod();
     void Build();
     void ShowResultInPreview();
@@ -107,8 +107,8 @@ TCassette2018Fm::TCassette2018Fm() : TForm("TCassette2018Fm", {900, 666}) {
 void TCassette2018Fm::AddButtons() {
     AddSpace(Buttons);
     Buttons.Add<TButton>("ButtonApply", "Apply").OnClick = [this] { ButtonApplyClick(); };
-    TButton& ok = Buttons.Add<TButton>("ButtonOK", "OK", TModalResult::OK);
-    ok.OnClick = [this] { ButtonOKClick(); };
+    TButton& ok = Buttons.Add<TButton>("ButtonOK", "OK");
+    CloseOnSuccess(ok, [this] { return ButtonOKClick(); });
     PreviewImage.KeepsFocus = &ok;
     Buttons.Add<TButton>("ButtonCancel", "Cancel", TModalResult::Cancel);
 }
@@ -156,9 +156,8 @@ CassetteParams TCassette2018Fm::Entered() {
         field.Set(params, Find<TKeloSpinEdit>(std::string(field.Name)).Value());
     for (const TSwitchField& field : SwitchFields())
         params.*field.Member = Find<TCheckBox>(std::string(field.Name)).Checked();
-    // A damaged preset can leave a list without a choice.
     for (const TListField& field : ListFields()) {
-        params.*field.Member = std::max(Find<TComboBox>(std::string(field.Name)).ItemIndex(), 0);
+        params.*field.Member = Find<TComboBox>(std::string(field.Name)).ItemIndex();
     }
     return params;
 }
@@ -168,10 +167,11 @@ void TCassette2018Fm::ButtonApplyClick() {
     Build();
 }
 
-void TCassette2018Fm::ButtonOKClick() {
+bool TCassette2018Fm::ButtonOKClick() {
     ButtonApplyClick();
-    if (CassetteResult.ShapeCount() == 0) return SetModalResult(TModalResult::None);
+    if (CassetteResult.ShapeCount() == 0) return false;
     CassetteResult.CreateShapeInDocument();
+    return true;
 }
 
 void TCassette2018Fm::PreviewMethod() {

@@ -16,11 +16,12 @@ struct Unit {
 };
 
 Unit UnitOf(int units) {
+    const double length = UnitLength(units);
     switch (units) {
-        case kMetres: return {1000, 2, " M"};
-        case kInches: return {25.4, 2, " inch"};
-        case kCentimetres: return {10, 1, " CM"};
-        default: return {1, 0, " mm"};
+        case kMetres: return {length, 2, " M"};
+        case kInches: return {length, 2, " inch"};
+        case kCentimetres: return {length, 1, " CM"};
+        default: return {length, 0, " mm"};
     }
 }
 

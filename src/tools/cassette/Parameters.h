@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/Units.h"
+
 namespace kelo::cassette {
 
 // Receives one message as its untranslated sentences. The build goes on afterwards.
@@ -33,7 +35,6 @@ enum TMethod {
     kCustomShape,
     kMethodCount
 };
-enum TUnits { kMillimetres, kMetres, kInches, kCentimetres };
 enum TFacadeMountType { kNoFacadeMounts, kScrewHoles, kRoundStudNotches, kSquareStudNotches };
 enum TWallMountType { kNoWallMounts, kUpperWallMounts, kUpperAndLowerWallMounts };
 enum THoleCount { kNoHoles, kOneHole, kTwoHoles };

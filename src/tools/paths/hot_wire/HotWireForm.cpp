@@ -6,7 +6,6 @@
 #include "shapes/ShapesClassForm.h"
 #include "tools/paths/hot_wire/HotWireJob.h"
 #include "ui/FormState.h"
-#include "ui/Scaling.h"
 #include "ui/Translation.h"
 
 namespace kelo::hot_wire {
@@ -52,11 +51,7 @@ public:
     }
 
     void Run() {
-        ScaleForm(*this);
-        StoreFormState(*this, kStateLoad);
-        ShowHotWirePreview(true);
-        ShowModal();
-        StoreFormState(*this, kStateSave);
+        ShowModalWithSettings(*this, [this] { ShowHotWirePreview(true); });
     }
 
 private:

@@ -1,5 +1,9 @@
 #include "tools/paths/hot_wire/HotWireJob.h"
 
+#include <algorithm>
+
+#include "shapes/Contours.h"
+
 namespace kelo::hot_wire {
 namespace {
 
@@ -26,7 +30,7 @@ void HotWireJob::PickNothing() {
 void HotWireJob::Join(const THotWirePick& targetPick, bool shapeNodesOnly) {
     if (SemiautomaticMode) {
         const TKeloOnePath& source = PickedPath(WorkShapes, *SourcePick);
-        SourcePick->Node = NearestNode(source, PickedNode(WorkShapes, targetPick));
+        SourcePick->Node = std::max(NearestNode(source, PickedNode(WorkShapes, targetPick)), 0);
         if (!shapeNodesOnly) SourcePick->Point = source.GetNearestPoint(targetPick.Point).Point;
     }
     if (UndoShapes.size() == kUndoSteps) UndoShapes.pop_front();

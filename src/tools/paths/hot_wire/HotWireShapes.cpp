@@ -64,25 +64,9 @@ TRectDbl HelperBox(const TRectDbl& selectionBox, HelperSide side) {
 }
 
 THotWirePick PickOnShape(const TKeloShapes& shapes, int shape, TNodeSimple point, double tolerance) {
-    THotWirePick pick{.Shape = shape, .Point = point, .Tolerance = tolerance};
     const TKeloOneCurve& curve = shapes.Shape(shape).Curve;
-    double least = kFarAway;
-    for (int path = 0; path < curve.PathCount(); ++path) {
-        if (const double distance = curve.Path(path).DistanceToPoint(point); distance < least) {
-            least = distance;
-            pick.Path = path;
-        }
-    }
-    pick.Node = NearestNode(curve.Path(pick.Path), point);
-    return pick;
-}
-
-int NearestNode(const TKeloOnePath& path, TNodeSimple point) {
-    const auto segments = path.Segments();
-    const auto squaredDistance = [point](const TKeloOneSegment& each) {
-        return PointDistance(each.StartNode, point, true);
-    };
-    return static_cast<int>(std::ranges::min_element(segments, {}, squaredDistance) - segments.begin());
+    const int path = std::max(NearestPath(curve, point), 0), node = std::max(NearestNode(curve.Path(path), point), 0);
+    return {.Shape = shape, .Path = path, .Node = node, .Point = point, .Tolerance = tolerance};
 }
 
 const TKeloOnePath& PickedPath(const TKeloShapes& shapes, const THotWirePick& pick) {

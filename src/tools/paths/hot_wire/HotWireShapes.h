@@ -26,7 +26,6 @@ TRectDbl HelperBox(const TRectDbl& selectionBox, HelperSide side);
 
 // The path of this shape, and the node of that path, nearest to the point.
 THotWirePick PickOnShape(const TKeloShapes& shapes, int shape, TNodeSimple point, double tolerance);
-int NearestNode(const TKeloOnePath& path, TNodeSimple point);
 
 const TKeloOnePath& PickedPath(const TKeloShapes& shapes, const THotWirePick& pick);
 TNodeSimple PickedNode(const TKeloShapes& shapes, const THotWirePick& pick);

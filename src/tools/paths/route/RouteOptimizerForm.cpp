@@ -1,5 +1,7 @@
 #include "tools/paths/route/RouteOptimizerForm.h"
 
+#include <algorithm>
+
 #include "host/HostConnection.h"
 #include "platform/Numbers.h"
 #include "platform/System.h"
@@ -7,22 +9,16 @@
 #include "shapes/ShapesClassForm.h"
 #include "tools/paths/route/RoutePreview.h"
 #include "ui/FormState.h"
-#include "ui/Scaling.h"
 #include "ui/Translation.h"
+#include "ui/Units.h"
 
 namespace kelo::route {
 namespace {
 
 constexpr TSize kClientSize{990, 800};
+constexpr int kLeastWidth = 840;
 constexpr double PickRadius = 5;  // in pixels
 constexpr int kTravelDecimals = 2;
-// By item of ecUnits.
-constexpr double kMillimetresPerUnit[] = {1, 1000, 25.4, 10};
-
-template <class Choice>
-Choice ChoiceOf(const TComboBox& list) {
-    return static_cast<Choice>(list.ItemIndex());
-}
 
 class TRouteOptimizerFm : public TPreviewDialog {
 public:
@@ -32,7 +28,8 @@ public:
         AddNote(Options, "Memo2",
                 TranslateString("Note: route optimizer will change colors of all shapes to RGB model. Use RGB model in "
                                 "your artwork to have same color in resulting shapes."));
-        FBlockOrientaionCB.SetItemIndex(static_cast<int>(RouteParameters().RouteBlockOrientation));
+        FBlockOrientaionCB.DefaultIndex = static_cast<int>(RouteParameters().RouteBlockOrientation);
+        FBlockOrientaionCB.SetItemIndex(FBlockOrientaionCB.DefaultIndex);
         FLeaveOriginal.SetVisible(false);
         ShowManualButtons(false);
         ButtonEraseSearchPath.SetVisible(false);
@@ -54,51 +51,45 @@ public:
     }
 
     void Run() {
-        ScaleForm(*this);
-        LoadSettings();
-        FJob.Params = ReadRouteParameters();
-        ApplyUnits(ecUnits);
-        ShowRoutePreview(true);
-        if (HideShapesCheckBox.Checked()) ButtonHideShapesClick();
-        ShowModal();
-        StoreFormState(*this, kStateSave);
+        ShowModalWithSettings(*this, [this] {
+            FJob.Params = ReadRouteParameters();
+            ApplyUnits(ecUnits);
+            ShowRoutePreview(true);
+            if (HideShapesCheckBox.Checked()) ButtonHideShapesClick();
+        });
     }
 
 private:
-    // A list that the file leaves without a choice keeps its default.
-    void LoadSettings() {
-        std::vector<std::pair<TComboBox*, int>> defaults;
-        ForEach<TComboBox>([&](TComboBox& list) { defaults.emplace_back(&list, list.ItemIndex()); });
-        StoreFormState(*this, kStateLoad);
-        for (const auto& [list, index] : defaults) {
-            if (list->ItemIndex() < 0) list->SetItemIndex(index);
-        }
+    // With room for the buttons that appear later, or they would push OK and Cancel out of the window.
+    TSize NaturalSize(int width) const override {
+        const TSize natural = TPreviewDialog::NaturalSize(width);
+        return {std::max(natural.Width, Scaled(kLeastWidth)), natural.Height};
     }
 
     RouteParameters ReadRouteParameters() const {
-        return {.RouteProcessUnit = ChoiceOf<ProcessUnit>(FProcessUnit),
-                .RouteOrigin = ChoiceOf<Corner>(FOrigin),
-                .RouteBestDirection = ChoiceOf<SearchDirection>(FBestDirection),
-                .RouteSequence = ChoiceOf<Sequence>(FSequenceCB),
-                .RouteChangeFirstPoint = ChoiceOf<FirstPoint>(FChangeFirstPoint),
-                .RouteChangeCurveDirection = ChoiceOf<CurveDirection>(FChangeCurveDirection),
+        return {.RouteProcessUnit = Chosen<ProcessUnit>(FProcessUnit),
+                .RouteOrigin = Chosen<Corner>(FOrigin),
+                .RouteBestDirection = Chosen<SearchDirection>(FBestDirection),
+                .RouteSequence = Chosen<Sequence>(FSequenceCB),
+                .RouteChangeFirstPoint = Chosen<FirstPoint>(FChangeFirstPoint),
+                .RouteChangeCurveDirection = Chosen<CurveDirection>(FChangeCurveDirection),
                 .RouteUseCenter = FUseCenter.Checked(),
                 .RouteAllowReverse = FAllowReverse.Checked(),
                 .RouteFirstNodeSharp = FFirstNodeSharp.Checked(),
                 .RouteReverse = FReverse.Checked(),
                 .RouteBlockEnable = FBlockEnable.Checked(),
-                .RouteBlockOrientation = ChoiceOf<BlockOrientation>(FBlockOrientaionCB),
+                .RouteBlockOrientation = Chosen<BlockOrientation>(FBlockOrientaionCB),
                 .RouteBlockHeight = FBlockHeight.Value()};
     }
 
-    bool Shows(SearchDirection direction) const { return ChoiceOf<SearchDirection>(FBestDirection) == direction; }
+    bool Shows(SearchDirection direction) const { return Chosen<SearchDirection>(FBestDirection) == direction; }
 
     void ShowRoutePreview(bool recalculate = false) {
         RoutePreview preview = BuildRoutePreview(FJob, {FShapesShown, Shows(SearchDirection::Manual)});
         PreviewImage.Shapes = std::move(preview.Shapes);
         if (recalculate) PreviewImage.ReCalculateConst();
         PreviewImage.DrawShapes();
-        const double travel = preview.Travel / kMillimetresPerUnit[ecUnits.ItemIndex()];
+        const double travel = preview.Travel / UnitLength(ecUnits.ItemIndex());
         CarUpLabel.SetCaption(TranslateString("Carriage up") + " " + FormatFixed(travel, kTravelDecimals) + " " +
                               ecUnits.Text());
     }
@@ -151,7 +142,7 @@ private:
     void PreviewImageMouseMove(const TMouseEvent& event) {
         if (!MouseIsDown || !event.Ctrl || !Shows(SearchDirection::Manual)) return;
         const double radius = PickRadius / PreviewImage.Scale();
-        if (!FJob.PickAt(PreviewImage.RealPointCoordinates, radius, ChoiceOf<Sequence>(FSequenceCB))) return;
+        if (!FJob.PickAt(PreviewImage.RealPointCoordinates, radius, Chosen<Sequence>(FSequenceCB))) return;
         ShowRoutePreview();
         if (!FJob.Picks.ManualOrder.empty()) ShowManualButtons(true);
     }
@@ -229,7 +220,7 @@ private:
     TButton& ButtonEraseManualSearchUndo = ButtonRow.Add<TButton>("ButtonEraseManualSearchUndo", {.Width = 36}, "<<");
     TButton& ButtonEraseManualSearch = ButtonRow.Add<TButton>("ButtonEraseManualSearch", "Erase manual search");
     TButton& ButtonEraseSearchPath = ButtonRow.Add<TButton>("ButtonEraseSearchPath", "Erase search path");
-    TButton& ButtonHideShapes = ButtonRow.Add<TButton>("ButtonHideShapes", "Hide shapes");
+    TButton& ButtonHideShapes = ButtonRow.Add<TButton>("ButtonHideShapes", TranslateString("Hide shapes"));
     TButton& ButtonApply = ButtonRow.Add<TButton>("ButtonApply", "Apply");
     TButton& ButtonOK = ButtonRow.Add<TButton>("ButtonOK", "OK", TModalResult::OK);
     TButton& ButtonCancel = ButtonRow.Add<TButton>("ButtonCancel", "Cancel", TModalResult::Cancel);

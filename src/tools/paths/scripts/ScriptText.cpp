@@ -85,11 +85,6 @@ std::vector<std::string> SplitFields(std::string_view text, char delimiter) {
     return fields;
 }
 
-double UnitLength(int unitIndex) {
-    constexpr double kMillimetres[] = {1, 1000, 25.4, 10};
-    return unitIndex >= 0 && unitIndex < std::ssize(kMillimetres) ? kMillimetres[unitIndex] : 1;
-}
-
 std::optional<std::string> DisplayName(const Lines& script) {
     const std::vector<std::string> parts = SplitFields(script.size() < 2 ? "" : Trim(script[1]), '=');
     return parts.size() == 2 ? std::optional(parts[1]) : std::nullopt;

@@ -31,9 +31,6 @@ std::vector<Section> SplitSections(const Lines& script);
 // Empty fields are kept. A field that opens with a double quote runs to the closing one; two in a row stand for one.
 std::vector<std::string> SplitFields(std::string_view text, char delimiter);
 
-// Millimetres per unit of a script, by the item of the unit selector.
-double UnitLength(int unitIndex);
-
 // What the second line gives the script for a name.
 std::optional<std::string> DisplayName(const Lines& script);
 

@@ -12,6 +12,7 @@
 #include "ui/FormState.h"
 #include "ui/Scaling.h"
 #include "ui/Translation.h"
+#include "ui/Units.h"
 
 namespace kelo::scripts {
 
@@ -122,7 +123,7 @@ void TScriptsFm2022::Run() {
     ScaleForm(*this);
     FillList();
     StoreSettings(kStateLoad);
-    if (preset_CB.ItemIndex() < 0) preset_CB.SetItemIndex(0);
+    FillBlankChoices(*this);
     // The dialog opens on a faulty script too, so that it can be mended.
     ShowingErrors([this] { preset_CBChange(); });
     ShowModal();

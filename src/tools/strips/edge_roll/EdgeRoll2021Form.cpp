@@ -33,20 +33,15 @@ std::string ConfigFile() {
     return SettingsFile(kFormClass, "Config.ini");
 }
 
-template <class Choice>
-Choice Chosen(const TComboBox& combo) {
-    return static_cast<Choice>(combo.ItemIndex());
-}
-
 class TEdgeRoll2021Fm : public TPreviewDialog {
 public:
     explicit TEdgeRoll2021Fm(TEdgeRollVars& vars);
+    void Run();
 
+private:
     // Also takes MinAngle, once: a new value would throw away the user's edits of nodes.
     void LoadSettings();
     void SaveSettings();
-
-private:
     TTabSheet& AddMethodSheet(Method method);
     void PresetLoaded();
     void PresetSaved();
@@ -144,8 +139,6 @@ TEdgeRoll2021Fm::TEdgeRoll2021Fm(TEdgeRollVars& vars) : TPreviewDialog(kFormClas
         IniWriteInteger(ConfigFile(), kSection, ecUnits.Name, ecUnits.ItemIndex());
         ShowUnits();
     };
-    // Only now does the preview have the size to fit the source into.
-    OnActivate = [this] { FEditor.ShowEdgeRollPreview(true); };
 }
 
 TTabSheet& TEdgeRoll2021Fm::AddMethodSheet(Method method) {
@@ -154,6 +147,15 @@ TTabSheet& TEdgeRoll2021Fm::AddMethodSheet(Method method) {
     TTabSheet& sheet = MethodPage.AddSheet("TabSheet" + number, "Method " + number);
     AddHeading(sheet, MethodCB.Items()[index], TAlignment::Center);
     return sheet;
+}
+
+void TEdgeRoll2021Fm::Run() {
+    ScaleForm(*this);
+    LoadSettings();
+    PrepareEdgeRollShapes(FVars);
+    FEditor.ShowEdgeRollPreview(true);
+    ShowModal();
+    SaveSettings();
 }
 
 void TEdgeRoll2021Fm::LoadSettings() {
@@ -175,10 +177,6 @@ void TEdgeRoll2021Fm::SaveSettings() {
 }
 
 void TEdgeRoll2021Fm::PresetLoaded() {
-    // A damaged preset may choose nothing.
-    for (TComponent* root : Presets.Roots) {
-        root->ForEach<TComboBox>([](TComboBox& combo) { combo.SetItemIndex(std::max(combo.ItemIndex(), 0)); });
-    }
     MethodCBChange();
     M2CornerTypeChange();
 }
@@ -201,7 +199,7 @@ void TEdgeRoll2021Fm::M2CornerTypeChange() {
 
 void TEdgeRoll2021Fm::ShowUnits() {
     ApplyUnits(ecUnits);
-    if (Chosen<LengthUnit>(ecUnits) != LengthUnit::Millimetres) return;
+    if (Chosen<TUnits>(ecUnits) != kMillimetres) return;
     for (TKeloSpinEdit* tool : {&M1ToolCuttingD, &M1ToolMillingD}) tool->ShowInUnit(ctMM, kToolDecimals);
 }
 
@@ -232,7 +230,7 @@ void TEdgeRoll2021Fm::ReadEdgeRollParameters() {
                       .FlangeIncreaseAngle = M3FlangeIncreaseAngle.Value(),
                       .FlangeTolerance = M3FlangeTolerance.Value(),
                       .Legend = Chosen<LegendPlace>(M3LegendCB),
-                      .Units = Chosen<LengthUnit>(ecUnits)};
+                      .Units = Chosen<TUnits>(ecUnits)};
     if (Chosen<Method>(MethodCB) == Method::SmoothEdge && m1.MaterialWidth > m1.BendingRadius) {
         ShowError("Bending radius must be bigger than material width!");
     }
@@ -270,13 +268,7 @@ void RunEdgeRollTool() {
     TEdgeRollVars vars;
     CollectSelectionWaiting(vars.SelectionShapes, true, false);
     if (vars.SelectionShapes.ShapeCount() == 0) return;
-
-    TEdgeRoll2021Fm form(vars);
-    ScaleForm(form);
-    form.LoadSettings();
-    PrepareEdgeRollShapes(vars);
-    form.ShowModal();
-    form.SaveSettings();
+    TEdgeRoll2021Fm(vars).Run();
 }
 
 }  // namespace kelo::edge_roll

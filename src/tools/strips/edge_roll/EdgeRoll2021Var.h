@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shapes/ShapesClass.h"
+#include "ui/Units.h"
 
 namespace kelo::edge_roll {
 
@@ -10,7 +11,6 @@ enum class Method { SmoothEdge, SharpEdge, WithoutThickness };
 enum class Extension { No, Yes, Advanced };
 enum class FlangeSide { None, Bottom, Top, Both, Snake };
 enum class LegendPlace { None, OverRight, InEdge, Both };
-enum class LengthUnit { Millimetres, Metres, Inches, Centimetres };
 
 constexpr double kNoMaxLength = 2147483647.0;
 constexpr TColor kContourColor = kBlack, kBendColor = kRed, kLegendColor = Rgb(1, 254, 0);
@@ -61,7 +61,7 @@ struct TEdgeRollM3Params {
     double FlangeIncreaseAngle = 0;  // degrees
     double FlangeTolerance = 0;
     LegendPlace Legend = LegendPlace::None;
-    LengthUnit Units = LengthUnit::Millimetres;
+    TUnits Units = kMillimetres;
 
     bool HasTopFlange() const { return FlangeDirection == FlangeSide::Top || FlangeDirection == FlangeSide::Both; }
     bool HasBottomFlange() const {

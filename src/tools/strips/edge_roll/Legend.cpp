@@ -8,13 +8,12 @@ namespace kelo::edge_roll {
 namespace {
 
 struct UnitFormat {
-    double Millimetres;
     int Decimals;
     const char* Suffix;
 };
 
-// In the order of LengthUnit.
-constexpr UnitFormat kUnitFormats[] = {{1, 1, "mm"}, {1000, 3, "M"}, {25.4, 2, "\""}, {10, 2, "CM"}};
+// In the order of TUnits.
+constexpr UnitFormat kUnitFormats[] = {{1, "mm"}, {3, "M"}, {2, "\""}, {2, "CM"}};
 
 bool StartsInside(const TKeloOnePath& path, const TKeloOnePath& contour) {
     return path.SegmentCount() > 0 && contour.IsPointInsidePath(path.StartNode());
@@ -58,9 +57,9 @@ std::string TurnText(double angle) {
     return (angle > 0 ? "Turn=Right  Angle=" : "Turn=Left  Angle=") + FormatFixed(RadToDeg(std::abs(angle)), 0);
 }
 
-std::string RunText(int run, double length, double endAngle, LengthUnit unit) {
-    const UnitFormat& format = kUnitFormats[static_cast<int>(unit)];
-    return std::to_string(run) + " -  Length=" + FormatFixed(length / format.Millimetres, format.Decimals) +
+std::string RunText(int run, double length, double endAngle, TUnits unit) {
+    const UnitFormat& format = kUnitFormats[unit];
+    return std::to_string(run) + " -  Length=" + FormatFixed(length / UnitLength(unit), format.Decimals) +
            format.Suffix + (endAngle > 0 ? "  " : " ") + TurnText(endAngle);
 }
 

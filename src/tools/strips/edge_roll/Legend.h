@@ -19,6 +19,6 @@ FacePicture PictureOfFace(const TKeloOneShape& shape, int pathIndex, double size
 // "Turn=Right  Angle=90", for a corner angle.
 std::string TurnText(double angle);
 // "2 -  Length=100.0mm  Turn=Right  Angle=90"
-std::string RunText(int run, double length, double endAngle, LengthUnit unit);
+std::string RunText(int run, double length, double endAngle, TUnits unit);
 
 }  // namespace kelo::edge_roll

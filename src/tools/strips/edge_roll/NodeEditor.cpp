@@ -45,7 +45,6 @@ void TNodeEditor::SetMethod(Method method) {
 }
 
 void TNodeEditor::DrawEdgeRollNodes(TCanvas& canvas) const {
-    if (FPreview.Shapes.empty()) return;
     const TSize size = canvas.Size();
     for (const TKeloOneShape& shape : std::as_const(FVars.SourceShapes).Shapes()) {
         for (const TKeloOnePath& path : shape.Curve.Paths()) {
@@ -88,7 +87,7 @@ TKeloOnePath* TNodeEditor::PathUnderMouse() {
     const int shapeIndex = FPreview.GetSelectedShape(kPickDistance);
     if (shapeIndex < 0 || shapeIndex >= FVars.SourceShapes.ShapeCount()) return nullptr;
     TKeloOneShape& shape = FVars.SourceShapes.Shape(shapeIndex);
-    const int pathIndex = NearestPath(shape, FPreview.RealPointCoordinates);
+    const int pathIndex = NearestPath(shape.Curve, FPreview.RealPointCoordinates);
     return pathIndex < 0 ? nullptr : &shape.Curve.Path(pathIndex);
 }
 

@@ -61,29 +61,6 @@ void SetKindOfNode(TKeloOnePath& path, int node, NodeKind kind) {
     if (const auto segment = SegmentEndingAt(path, node)) path.Segment(*segment).Tag = kind;
 }
 
-int NearestPath(const TKeloOneShape& shape, TNodeSimple point) {
-    int nearest = -1;
-    double shortest = kFarAway;
-    for (int i = 0; i < shape.Curve.PathCount(); ++i) {
-        if (const double distance = shape.Curve.Path(i).DistanceToPoint(point); distance < shortest) {
-            shortest = distance;
-            nearest = i;
-        }
-    }
-    return nearest;
-}
-
-int NearestNode(const TKeloOnePath& path, TNodeSimple point, double tolerance) {
-    int nearest = -1;
-    for (int node = 0; node < path.SegmentCount(); ++node) {
-        if (const double distance = PointDistance(path.Segment(node).StartNode, point); distance < tolerance) {
-            tolerance = distance;
-            nearest = node;
-        }
-    }
-    return nearest;
-}
-
 void InsertNode(TKeloOnePath& path, TNodeSimple point) {
     std::vector<int> kinds;
     for (const TKeloOneSegment& segment : path.Segments()) kinds.push_back(segment.Tag);

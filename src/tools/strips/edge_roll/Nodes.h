@@ -25,10 +25,6 @@ double CornerAngle(const TKeloOnePath& path, int node);
 NodeKind KindOfNode(const TKeloOnePath& path, int node);
 void SetKindOfNode(TKeloOnePath& path, int node, NodeKind kind);
 
-// Both give -1 when there is none, and the first of several that are equally near.
-int NearestPath(const TKeloOneShape& shape, TNodeSimple point);
-int NearestNode(const TKeloOnePath& path, TNodeSimple point, double tolerance);
-
 // Makes a plain node where the path passes nearest to the point; the other nodes keep their kinds.
 void InsertNode(TKeloOnePath& path, TNodeSimple point);
 

@@ -2,10 +2,8 @@
 
 #include "host/HostConnection.h"
 #include "preview/PreviewDialog.h"
-#include "shapes/DocumentWriter.h"
 #include "tools/strips/finger_box/FingerBox.h"
 #include "ui/FormState.h"
-#include "ui/Scaling.h"
 #include "ui/Translation.h"
 
 namespace kelo::finger_box {
@@ -24,16 +22,16 @@ constexpr NumberRange FineRange(double initial) {
 class TFingerJointFm : public TPreviewDialog {
 public:
     TFingerJointFm();
-
-    void ecUnitsChange();
-    void FCompansateClick();
+    void Run();
 
 private:
+    void ecUnitsChange();
+    void FCompansateClick();
     BoxParams ReadParameters() const;
     bool Build();
     void ShowFingerJointPreview(bool recalculate);
     void ButtonApplyClick();
-    void ButtonOKClick();
+    bool ButtonOKClick();
 
     TKeloShapes BoxShapes;
 
@@ -90,8 +88,15 @@ TFingerJointFm::TFingerJointFm() : TPreviewDialog("TFingerJointFm", {790, 703}) 
     ecUnits.OnChange = [this] { ecUnitsChange(); };
     FCompansate.OnClick = [this] { FCompansateClick(); };
     ButtonApply.OnClick = [this] { ButtonApplyClick(); };
-    ButtonOK.OnClick = [this] { ButtonOKClick(); };
+    CloseOnSuccess(ButtonOK, [this] { return ButtonOKClick(); });
     ButtonOK.SetVisible(false);
+}
+
+void TFingerJointFm::Run() {
+    ShowModalWithSettings(*this, [this] {
+        ecUnitsChange();
+        FCompansateClick();
+    });
 }
 
 void TFingerJointFm::ecUnitsChange() {
@@ -108,7 +113,6 @@ void TFingerJointFm::FCompansateClick() {
 }
 
 BoxParams TFingerJointFm::ReadParameters() const {
-    const bool side = FCompensateDirection.ItemIndex() == static_cast<int>(ReliefDirection::Side);
     return {
         .Width = SBWidth.Value(),
         .Height = SBHeight.Value(),
@@ -124,7 +128,7 @@ BoxParams TFingerJointFm::ReadParameters() const {
         .LidHoleSize = SBSlidingLidHoleSize.Value(),
         .CompensateTool = FCompansate.Checked(),
         .ToolDiameter = FCompensateToolD.Value(),
-        .Relief = side ? ReliefDirection::Side : ReliefDirection::Down,
+        .Relief = Chosen<ReliefDirection>(FCompensateDirection),
         .AddLock = FLockAdd.Checked(),
         .LockSize = FLockSize.Value(),
         .Overcut = fOvercutEnable.Checked(),
@@ -159,23 +163,20 @@ void TFingerJointFm::ButtonApplyClick() {
     ButtonOK.SetVisible(true);
 }
 
-void TFingerJointFm::ButtonOKClick() {
-    if (!Build()) return;
-    if (!GetHostState().HasDocument) return ShowError("Create document");
-    PlaceShapes(BoxShapes);
-    SetModalResult(TModalResult::OK);
+bool TFingerJointFm::ButtonOKClick() {
+    if (!Build()) return false;
+    if (!GetHostState().HasDocument) {
+        ShowError("Create document");
+        return false;
+    }
+    BoxShapes.CreateShapeInDocument();
+    return true;
 }
 
 }  // namespace
 
 void RunFingerJointTool() {
-    TFingerJointFm dialog;
-    ScaleForm(dialog);
-    StoreFormState(dialog, kStateLoad);
-    dialog.ecUnitsChange();
-    dialog.FCompansateClick();
-    dialog.ShowModal();
-    StoreFormState(dialog, kStateSave);
+    TFingerJointFm().Run();
 }
 
 }  // namespace kelo::finger_box

@@ -1,12 +1,10 @@
 #include "tools/strips/finger_shapes/FingerJointShapeForm.h"
 
 #include "preview/PreviewDialog.h"
-#include "shapes/DocumentWriter.h"
 #include "shapes/ShapesClassForm.h"
 #include "tools/strips/finger_shapes/Faces.h"
 #include "tools/strips/finger_shapes/FingerJoints.h"
 #include "ui/FormState.h"
-#include "ui/Scaling.h"
 #include "ui/Translation.h"
 
 namespace kelo::finger_shapes {
@@ -23,16 +21,14 @@ constexpr NumberRange CountRange(int initial) {
 class TFingerJointShapeFm : public TPreviewDialog {
 public:
     TFingerJointShapeFm();
-
-    // Once the settings are loaded.
-    void TakeSelection(TKeloShapes selection);
+    void Run(TKeloShapes selection);
 
 private:
     JointParams ReadFingerJointShapeParameters() const;
     bool Build();
     void ShowFingerJointShapePreview(bool recalculate);
     void FSlotsClick();
-    void ButtonOKClick();
+    bool ButtonOKClick();
 
     TKeloShapes FaceShapes, JointShapes;
 
@@ -73,15 +69,16 @@ private:
 TFingerJointShapeFm::TFingerJointShapeFm() : TPreviewDialog("TFingerJointShapeFm", {790, 596}) {
     FSlots.OnClick = [this] { FSlotsClick(); };
     ButtonApply.OnClick = [this] { Build(); };
-    ButtonOK.OnClick = [this] { ButtonOKClick(); };
+    CloseOnSuccess(ButtonOK, [this] { return ButtonOKClick(); });
     ButtonOK.SetVisible(false);
-    // The preview has its size only now.
-    OnActivate = [this] { ShowFingerJointShapePreview(true); };
 }
 
-void TFingerJointShapeFm::TakeSelection(TKeloShapes selection) {
-    FaceShapes = PrepareFingerJointShapes(std::move(selection), FLockOrder.Checked());
-    ApplyUnits(ecUnits);
+void TFingerJointShapeFm::Run(TKeloShapes selection) {
+    ShowModalWithSettings(*this, [&] {
+        FaceShapes = PrepareFingerJointShapes(std::move(selection), FLockOrder.Checked());
+        ApplyUnits(ecUnits);
+        ShowFingerJointShapePreview(true);
+    });
 }
 
 JointParams TFingerJointShapeFm::ReadFingerJointShapeParameters() const {
@@ -132,10 +129,10 @@ void TFingerJointShapeFm::FSlotsClick() {
     for (TKeloSpinEdit* edit : {&FSplineCount, &FDashCount, &FDashBetween}) edit->SetEnabled(FSlots.Checked());
 }
 
-void TFingerJointShapeFm::ButtonOKClick() {
-    if (!Build()) return;
-    PlaceShapes(JointShapes);
-    SetModalResult(TModalResult::OK);
+bool TFingerJointShapeFm::ButtonOKClick() {
+    if (!Build()) return false;
+    JointShapes.CreateShapeInDocument();
+    return true;
 }
 
 }  // namespace
@@ -144,13 +141,7 @@ void RunFingerJointShapeTool() {
     TKeloShapes selection;
     CollectSelectionWaiting(selection, true, false);
     if (selection.ShapeCount() == 0) return;
-
-    TFingerJointShapeFm dialog;
-    ScaleForm(dialog);
-    StoreFormState(dialog, kStateLoad);
-    dialog.TakeSelection(std::move(selection));
-    dialog.ShowModal();
-    StoreFormState(dialog, kStateSave);
+    TFingerJointShapeFm().Run(std::move(selection));
 }
 
 }  // namespace kelo::finger_shapes

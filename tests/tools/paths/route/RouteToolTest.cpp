@@ -124,6 +124,21 @@ TEST_F(RouteTool, FollowsTheDrawnSearchPath) {
     EXPECT_EQ(Placed(), (Lefts{100, 200, 0}));
 }
 
+TEST_F(RouteTool, TheEraseButtonsFitIntoTheSmallestWindow) {
+    Run([](const Window& dialog) {
+        MINMAXINFO limits{};
+        dialog.Send(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+        dialog.Resize(limits.ptMinTrackSize.x, limits.ptMinTrackSize.y);
+        for (const char* mode : {"Nearest to search path", "Manual"}) {
+            dialog.Control("FBestDirection").Select(mode);
+            dialog.Control("PreviewImage").Drag(At(dialog, 50, 20), At(dialog, 10, 20), kCtrl);
+        }
+        EXPECT_TRUE(dialog.Control("Erase search path").Visible());
+        EXPECT_TRUE(dialog.Control("Erase manual search").Visible());
+        EXPECT_LT(dialog.Control("Cancel").Bounds().right, dialog.Bounds().right);
+    });
+}
+
 TEST_F(RouteTool, NothingInterruptsTheOrdering) {
     // What is posted first is fetched by the ordering that the button starts.
     const auto pressAmidInput = [](const Window& dialog, const char* button) {

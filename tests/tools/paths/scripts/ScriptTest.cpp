@@ -2,6 +2,7 @@
 #include "support/GeometryChecks.h"
 #include "tools/paths/scripts/Calculator.h"
 #include "tools/paths/scripts/ScriptBuilder.h"
+#include "ui/Units.h"
 
 namespace kelo::scripts {
 

@@ -58,8 +58,8 @@ TEST(EdgeRollNodes, KeepTheirKindsWhenOneIsInsertedOrMadeFirst) {
 
 TEST(EdgeRollNodes, ArePickedOnTheNearestPath) {
     const TKeloOneShape letter = HostLetterP();
-    EXPECT_EQ(NearestPath(letter, {41, 112}), 1);
-    EXPECT_EQ(NearestPath(letter, {41, 82}), 0);
+    EXPECT_EQ(NearestPath(letter.Curve, {41, 112}), 1);
+    EXPECT_EQ(NearestPath(letter.Curve, {41, 82}), 0);
     EXPECT_EQ(NearestNode(letter.Curve.Path(0), {43, 84}, 60), 2);
     EXPECT_EQ(NearestNode(letter.Curve.Path(0), {43, 84}, 5), -1);
 }

@@ -157,10 +157,10 @@ TEST(ThinStrip, LegendsStandAtTheirBendsAndBesideTheStrip) {
 }
 
 TEST(ThinStrip, LegendLinesTellLengthAndTurn) {
-    EXPECT_EQ(RunText(2, 100, 90_deg, LengthUnit::Millimetres), "2 -  Length=100.0mm  Turn=Right  Angle=90");
-    EXPECT_EQ(RunText(1, 250, -45_deg, LengthUnit::Metres), "1 -  Length=0.250M Turn=Left  Angle=45");
-    EXPECT_EQ(RunText(3, 254, kPi, LengthUnit::Inches), "3 -  Length=10.00\"  Turn=Right  Angle=180");
-    EXPECT_EQ(RunText(4, 250, 90_deg, LengthUnit::Centimetres), "4 -  Length=25.00CM  Turn=Right  Angle=90");
+    EXPECT_EQ(RunText(2, 100, 90_deg, kMillimetres), "2 -  Length=100.0mm  Turn=Right  Angle=90");
+    EXPECT_EQ(RunText(1, 250, -45_deg, kMetres), "1 -  Length=0.250M Turn=Left  Angle=45");
+    EXPECT_EQ(RunText(3, 254, kPi, kInches), "3 -  Length=10.00\"  Turn=Right  Angle=180");
+    EXPECT_EQ(RunText(4, 250, 90_deg, kCentimetres), "4 -  Length=25.00CM  Turn=Right  Angle=90");
 }
 
 TEST(ThinStrip, SurvivesAwkwardShapesAtTheLimitsOfItsControls) {

@@ -95,6 +95,8 @@ TEST_F(FingerBoxTool, OKStaysOpenOnBadParametersAndWithoutADocument) {
 TEST_F(FingerBoxTool, KeepsItsSettingsAfterCancel) {
     PutFile(kSettings, "[Form]\r\necUnits=-7\r\nFCompensateDirection=-1\r\nSBDepth=deep\r\nSBHeight=1e300\r\n");
     InDialog([](const Window& dialog) {
+        EXPECT_EQ(dialog.Control("ecUnits").Text(), "mm");
+        EXPECT_EQ(dialog.Control("FCompensateDirection").Text(), "Down");
         EXPECT_EQ(dialog.Control("SBHeight").Text(), "10000.00");
         EXPECT_EQ(dialog.Control("FCompensateLaserToolD").Text(), "0.000");
         dialog.Press("FCompansate");
