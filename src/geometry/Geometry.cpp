@@ -44,6 +44,25 @@ std::optional<TNodeSimple> SegmentIntersection(TNodeSimple a1, TNodeSimple a2, T
     return Lerp(a1, a2, alongA);
 }
 
+TNodeSimpleArr WithoutLoops(const TNodeSimpleArr& points, double parallel) {
+    const std::size_t last = points.size() - 1;
+    TNodeSimpleArr kept{points.front()};
+    for (std::size_t point = 1; point < last; ++point) {
+        kept.push_back(points[point]);
+        for (std::size_t later = point + 1; later < last; ++later) {
+            const auto crossing =
+                SegmentIntersection(points[point - 1], points[point], points[later], points[later + 1], parallel);
+            if (crossing) {
+                kept.back() = *crossing;
+                point = later;
+                break;
+            }
+        }
+    }
+    kept.push_back(points.back());
+    return kept;
+}
+
 TNodeSimple RotatePoint(TNodeSimple center, TNodeSimple point, double alpha) {
     return Step(center, PointDistance(center, point), VectorAngle(center, point) + alpha);
 }

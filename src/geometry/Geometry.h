@@ -26,6 +26,10 @@ std::optional<TNodeSimple> LineIntersection(TNodeSimple a1, TNodeSimple a2, TNod
 std::optional<TNodeSimple> SegmentIntersection(TNodeSimple a1, TNodeSimple a2, TNodeSimple b1, TNodeSimple b2,
                                                double tolerance);
 
+// From each piece of a polyline (of at least two points), takes the short cut to the first later piece that crosses it.
+// `parallel` is SegmentIntersection's tolerance.
+TNodeSimpleArr WithoutLoops(const TNodeSimpleArr& points, double parallel);
+
 TNodeSimple RotatePoint(TNodeSimple center, TNodeSimple point, double alpha);
 void RotatePointInPlace(TNodeSimple center, TNodeSimple& point, double alpha);
 

@@ -60,8 +60,4 @@ struct CassetteBuild {
 
 TKeloOnePath CirclePath(TNodeSimple center, double diameter);
 
-// From each piece of a polyline (of at least two points), takes the short cut to the first later piece that crosses it.
-// `parallel` is SegmentIntersection's tolerance.
-TNodeSimpleArr WithoutLoops(const TNodeSimpleArr& points, double parallel);
-
 }  // namespace kelo::cassette
