@@ -55,7 +55,7 @@ public:
         FItem.Enabled = true;
         FItem.OriginalShape = Keep(item.Object);
         IfAnswered([&] { FItem.Name = item.Object.Get("Name").ToString(); });
-        if (item.Kind != ItemKind::Path) FItem.Color = ReadItemColor(item.Object);
+        if (item.Kind != ItemKind::Path) FItem.Color = GetItemColor(item.Object);
         IfAnswered([&] { ReadItemBox(item.Object); });
         ReadItem(item);
         for (TSbpData& subpath : FItem.Sbp) BuildSegments(subpath);
@@ -86,7 +86,7 @@ private:
     }
 
     void ReadPathItem(const AutomationObject& path) {
-        FItem.Color = ReadItemColor(path);
+        FItem.Color = GetItemColor(path);
         ReadSubpath(path);
     }
 

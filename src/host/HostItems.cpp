@@ -83,7 +83,7 @@ TRectDbl ReadItemBounds(const AutomationObject& item) {
             .Bottom = corner.Y - item.Get("Height").ToDouble() * UnitFactor};
 }
 
-TColor ReadItemColor(const AutomationObject& item) {
+TColor GetItemColor(const AutomationObject& item) {
     constexpr struct {
         const char *Painted, *Color;
         TColor (*Read)(const AutomationObject&);

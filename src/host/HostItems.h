@@ -29,7 +29,7 @@ TNodeSimple ReadItemPosition(const AutomationObject& item);
 TRectDbl ReadItemBounds(const AutomationObject& item);
 
 // The fill if it is CMYK or RGB, else such a stroke, else black. Never throws.
-TColor ReadItemColor(const AutomationObject& item);
+TColor GetItemColor(const AutomationObject& item);
 
 // An anchor with its two handles, in the host's points.
 struct HostPoint {

@@ -60,7 +60,7 @@ void ShowReadFailure(const std::string& step) {
 }  // namespace
 
 void TKeloOnePath::CreatePathFromSbp(const AutomationObject& sbp, bool onlyBounds) {
-    LastPathColor = ReadItemColor(sbp);
+    LastPathColor = GetItemColor(sbp);
     ColorSet(kNoColor, LastPathColor, 1);
     FSegment.clear();
     FPathApproximatedWasMade = false;
