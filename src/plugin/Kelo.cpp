@@ -65,12 +65,12 @@ void RunTool(std::int32_t tool, std::int32_t /*reserved*/) {
         case kToolDivide: divide::RunDivideTool(); break;
         case kToolFillet: fillet::RunFilletTool(); break;
         case kToolCassette: cassette::RunCassetteTool(); break;
+        case kToolEdgeRoll: edge_roll::RunEdgeRollTool(); break;
         case kToolHotWire: hot_wire::RunHotWireTool(); break;
         case kToolRoute: route::RunRouteOptimizerTool(); break;
         case kToolFingerBox: finger_box::RunFingerJointTool(); break;
         case kToolFingerShapes: finger_shapes::RunFingerJointShapeTool(); break;
         case kToolScripts: scripts::RunScriptsTool(); break;
-        case kToolEdgeRoll: edge_roll::RunEdgeRollTool(); break;
         default: ShowAboutBox();
     }
     CheckForUpdates(false);

@@ -1,0 +1,9 @@
+# The zip for Windows: `cpack` in the build folder.
+install(TARGETS KeloVOZU2026_CNC kelo-host DESTINATION .)
+install(DIRECTORY docs samples DESTINATION .)
+install(FILES README.md DESTINATION .)
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_FILE_NAME KeloCNC-${PROJECT_VERSION}-win64)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,201 @@
+// What every tool must survive, through the built DLL.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/Files.h"
+#include "platform/Text.h"
+#include "support/GuiTest.h"
+#include "ui/Folders.h"
+
+namespace kelo {
+namespace {
+
+enum class Works { FromNumbers, FromSelection, InPlace };
+
+struct Tool {
+    const char* Name;
+    int Number;
+    Works Kind;
+    const char* Dialog;
+    std::vector<std::string> Presses = {"OK"};
+};
+
+void PrintTo(const Tool& tool, std::ostream* stream) {
+    *stream << tool.Name;
+}
+
+const Tool kTools[] = {
+    {"Cassette", 24, Works::FromNumbers, "TCassette2018Fm"},
+    {"FingerBox", 53, Works::FromNumbers, "TFingerJointFm", {"Apply", "OK"}},
+    {"Scripts", 59, Works::FromNumbers, "TScriptsFm2022"},
+    {"EdgeRoll", 32, Works::FromSelection, "TEdgeRoll2021Fm"},
+    {"FingerShapes", 54, Works::FromSelection, "TFingerJointShapeFm", {"Apply", "OK"}},
+    {"Route", 52, Works::FromSelection, "TRouteOptimizerFm"},
+    {"HotWire", 51, Works::FromSelection, "THotWireFm", {"Apply"}},
+    {"Fillet", 18, Works::InPlace, "TFilletFm"},
+    {"Divide", 15, Works::InPlace, nullptr},
+};
+
+constexpr char kScript[] = "<information>\r\n  name=Disc\r\n<circle>\r\n  0,0,20\r\n<end>\r\n";
+
+bool IsFinite(const PathPoint& point) {
+    return std::isfinite(point.Anchor.X + point.Anchor.Y + point.Left.X + point.Left.Y + point.Right.X + point.Right.Y);
+}
+
+std::vector<std::string> SettingsFiles() {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kIniFolder)) {
+        if (entry.path().extension() == ".ini") files.push_back(entry.path().string());
+    }
+    return files;
+}
+
+std::string WithEveryValue(std::string_view ini, std::string_view value) {
+    std::string changed;
+    for (const std::string& line : SplitLines(ini)) {
+        const std::size_t equals = line.find('=');
+        changed += (equals == line.npos ? line : line.substr(0, equals + 1).append(value)) + "\r\n";
+    }
+    return changed;
+}
+
+struct HardUse : GuiTest, testing::WithParamInterface<Tool> {
+    HardUse() {
+        PutFile(SettingsFile("TScripts", "circle.kps"), kScript);
+        DrawPlate();
+    }
+
+    void DrawPlate() {
+        StandIn->Active = Document();
+        Plate = Drawing().Add(MakeCompound({MakeRectangle(0, 0, 200, 100), MakeRectangle(50, 30, 60, 40)}));
+    }
+
+    // Accepts the dialog as it opens, and returns all the messages on the way.
+    std::vector<std::string> Use() {
+        std::vector<std::string> messages;
+        RunTool(GetParam().Number, [&] {
+            messages = DismissMessages();
+            const Window dialog = GetParam().Dialog ? OpenWindow(GetParam().Dialog) : Window();
+            for (const std::string& caption : GetParam().Presses) {
+                if (!dialog || !dialog.Control(caption).Visible()) break;
+                dialog.Press(caption);
+                std::ranges::copy(DismissMessages(), std::back_inserter(messages));
+            }
+            StayedOpen = static_cast<bool>(dialog);
+        });
+        for (const ItemPtr& path : StandIn->Active ? Drawing().Paths() : std::vector<ItemPtr>()) {
+            EXPECT_TRUE(std::ranges::all_of(path->Points, IsFinite));
+        }
+        return messages;
+    }
+
+    ItemPtr Plate;
+    bool StayedOpen = false;
+};
+
+TEST_P(HardUse, SaysSoWithoutAHostOrADocument) {
+    StandIn.Withdraw();
+    const std::vector<std::string> messages = Use();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(messages[0].starts_with("Error place shapes: ")) << messages[0];
+
+    StandIn.Offer();
+    StandIn->Active.reset();
+    EXPECT_FALSE(Use().empty());
+}
+
+TEST_P(HardUse, AsksForASelectionOnlyIfItNeedsOne) {
+    Drawing().SelectAll(false);
+    const bool needsOne = GetParam().Kind != Works::FromNumbers;
+    EXPECT_EQ(Use().empty(), !needsOne);
+    EXPECT_EQ(Drawing().NewItems().empty(), needsOne);
+    EXPECT_FALSE(Plate->Deleted);
+}
+
+TEST_P(HardUse, KeepsWhatIsNotAPath) {
+    Drawing().SelectAll(false);
+    const std::vector<ItemPtr> things = {MakeFrame(ItemType::Text, 0, 0, 80, 20),
+                                         MakeFrame(ItemType::Image, 0, 30, 50, 50),
+                                         MakeFrame(static_cast<ItemType>(77), 0, 90, 0, 0)};
+    Drawing().Add(things[0]);
+    Drawing().Add(MakeGroup({things[1], MakeGroup({})}));
+    Drawing().Add(things[2]);
+    Use();
+    for (const ItemPtr& thing : things) EXPECT_FALSE(thing->Deleted);
+}
+
+TEST_P(HardUse, SurvivesDegeneratePaths) {
+    const std::vector<Point> outlines[] = {
+        {}, {{5, 5}}, {{5, 5}, {5, 5}}, {{0, 0}, {90, 0}}, {{0, 0}, {0, 0}, {90, 0}, {90, 0}, {90, 60}, {0, 0}}};
+    for (const auto make : {MakePolygon, MakePolyline}) {
+        for (const bool withPlate : {false, true}) {
+            DrawPlate();
+            Plate->Selected = withPlate;
+            for (const std::vector<Point>& corners : outlines) Drawing().Add(make(corners));
+            Use();
+            EXPECT_GE(Drawing().Paths().size(), std::size(outlines) + 2);
+        }
+    }
+}
+
+TEST_P(HardUse, ReportsAHostThatFailsPartWay) {
+    EXPECT_EQ(Use(), std::vector<std::string>());
+    DrawPlate();
+    StandIn->Calls = 0;
+    Use();
+    const int calls = StandIn->Calls;
+    for (const int eighths : {1, 4, 7}) {
+        SCOPED_TRACE(eighths);
+        DrawPlate();
+        const std::vector<ItemPtr> artwork = Drawing().Paths();
+        StandIn.FailFromCall(calls * eighths / 8);
+        EXPECT_FALSE(Use().empty());
+        for (const ItemPtr& path : artwork) EXPECT_FALSE(path->Deleted);
+    }
+}
+
+TEST_P(HardUse, DrawsOrRefusesWithRubbishForSettings) {
+    Use();
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& file : SettingsFiles()) files.emplace_back(file, FileContent(file));
+    for (const std::string_view rubbish : {"", "-1", "99999999", "nan", "\xFF\xFE[\1\r=="}) {
+        SCOPED_TRACE(rubbish);
+        UnloadPlugin();
+        for (const auto& [file, content] : files) PutFile(file, WithEveryValue(content, rubbish));
+        DrawPlate();
+        const bool refused = !Use().empty() || StayedOpen;
+        EXPECT_TRUE(refused || !Drawing().NewItems().empty());
+    }
+    EXPECT_EQ(FileContent(SettingsFile("TScripts", "circle.kps")), kScript);
+}
+
+TEST_P(HardUse, WorksWhereNoSettingsCanBeKept) {
+    std::filesystem::remove_all(kIniFolder);
+    PutFile(kIniFolder, "A file in the folder's place");
+    Use();
+    const bool hasNoScript = GetParam().Number == 59;
+    EXPECT_EQ(Drawing().NewItems().empty(), hasNoScript);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, HardUse, testing::ValuesIn(kTools), testing::PrintToStringParamName());
+
+struct Reopening : HardUse {};
+
+TEST_P(Reopening, FiftyTimesLeaksNoHandles) {
+    const auto round = [this] {
+        DrawPlate();
+        RunTool(GetParam().Number, [] {
+            if (GetParam().Dialog) WaitForWindow(GetParam().Dialog).Key(VK_ESCAPE);
+        });
+    };
+    round();
+    const HandleCounts before = CountHandles();
+    for (int i = 0; i < 50; ++i) round();
+    EXPECT_EQ(CountHandles(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, Reopening, testing::ValuesIn(kTools), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace kelo
