@@ -154,6 +154,9 @@ void TScriptsFm2022::preset_CBChange() {
     if (!script) return;
     try {
         FOnDisk = ReadTextFile(script->FileName);
+        // The editor would end at the first zero, as in UTF-16 without a mark.
+        if (FOnDisk.Text.find('\0') != std::string::npos)
+            throw std::runtime_error("Not a text file: " + script->FileName);
     } catch (const std::runtime_error&) {
         // Or Apply would write the script that is still in the editor over this one.
         preset_CB.SetItemIndex(-1);

@@ -80,13 +80,19 @@ TEST_F(ScriptTool, OpensOnAFaultyScriptAndSavesTheMendedOneInItsEncoding) {
 TEST_F(ScriptTool, NeverWritesOverAScriptThatItCouldNotRead) {
     PutFile(kFolder + "a.kps", "<information>\nname=A\n<circle>\n0,0,1\n<end>");
     PutFile(kFolder + "b.kps", "<information>\nname=B");
+    const std::string unmarkedUtf16("<\0e\0n\0d\0>\0", 10);
+    PutFile(kFolder + "c.kps", unmarkedUtf16);
     const HANDLE lock = CreateFileA((kFolder + "b.kps").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     Run([&](const Window& dialog) {
         dialog.Control("preset_CB").Select("b.kps");
         EXPECT_TRUE(DismissMessage().starts_with("Cannot open file"));
         CloseHandle(lock);
         dialog.Press("Apply");
+        dialog.Control("preset_CB").Select("c.kps");
+        EXPECT_TRUE(DismissMessage().starts_with("Not a text file"));
+        dialog.Press("Apply");
     });
+    EXPECT_EQ(FileContent(kFolder + "c.kps"), unmarkedUtf16);
     EXPECT_EQ(FileContent(kFolder + "b.kps"), "<information>\nname=B");
 }
 
