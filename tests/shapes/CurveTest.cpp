@@ -81,7 +81,7 @@ TEST(StrokeFont, EveryGlyphStaysInItsCell) {
         const double advance = pair.Paths().back().StartNode().X - 1;
         EXPECT_TRUE(box.Left >= 1 && box.Right < advance && box.Bottom >= -3 && box.Top <= 9) << character;
     }
-    EXPECT_EQ(glyphs, 71);
+    EXPECT_EQ(glyphs, 72);
 }
 
 }  // namespace kelo

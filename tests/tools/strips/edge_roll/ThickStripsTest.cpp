@@ -142,11 +142,13 @@ TEST(SmoothEdge, CutsLongStripsAndCountsThePieces) {
     const TEdgeRollVars vars = Built(Prepared(HostPolyline({{0, 0}, {200, 150}})), params);
     const TNodeSimpleArr pieces = SpansOf(vars.ContourShapes);
     ASSERT_TRUE(AllNear(pieces, {{0, 100}, {190, 290}, {380, 430}}));
+    // A third of the depth in where the piece has room for it; on the 50 mm remnant only the milling tool's diameter.
+    const double lefts[] = {30, 100 + 90 + 30, 200 + 2 * 90 + 3};
     for (int i = 0; i < 3; ++i) {
         const TKeloOneShape& legend = vars.LegendShapes.Shape(i);
         EXPECT_EQ(legend.Curve.PathCount(), 2 + i + 1);
         EXPECT_NEAR(legend.BoundBox().Width(), 30 + 90 / 80.0 + (i + 1) * 3.6, 1e-6);
-        EXPECT_GT(legend.BoundBox().Left, pieces[i].X);
+        EXPECT_NEAR(legend.BoundBox().Left, lefts[i], 1e-6);
         EXPECT_LT(legend.BoundBox().Right, pieces[i].Y);
     }
 }

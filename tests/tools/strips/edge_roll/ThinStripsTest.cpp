@@ -161,6 +161,15 @@ TEST(ThinStrip, LegendLinesTellLengthAndTurn) {
     EXPECT_EQ(RunText(1, 250, -45_deg, kMetres), "1 -  Length=0.250M Turn=Left  Angle=45");
     EXPECT_EQ(RunText(3, 254, kPi, kInches), "3 -  Length=10.00\"  Turn=Right  Angle=180");
     EXPECT_EQ(RunText(4, 250, 90_deg, kCentimetres), "4 -  Length=25.00CM  Turn=Right  Angle=90");
+
+    // Engraved, the inch mark is two strokes, without which inches would pass for millimetres.
+    const std::string inches = RunText(3, 254, kPi, kInches);
+    std::string bare = inches;
+    bare.erase(bare.find('"'), 1);
+    TKeloOneCurve engraved, withoutMark;
+    engraved.AddPathText(inches, 9, {});
+    withoutMark.AddPathText(bare, 9, {});
+    EXPECT_EQ(engraved.PathCount(), withoutMark.PathCount() + 2);
 }
 
 TEST(ThinStrip, SurvivesAwkwardShapesAtTheLimitsOfItsControls) {
