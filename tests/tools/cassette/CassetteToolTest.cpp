@@ -87,8 +87,11 @@ TEST_F(CassetteTool, WithoutAutoCreationAMethodShowsItsSample) {
         method.Select("Grid");
         method.Select("Facade triangle");
         EXPECT_TRUE(preview.Capture() == entered);
-        dialog.Press("Cancel");
+        dialog.Control("PW").Focus();
+        dialog.Key(VK_ESCAPE);
+        WaitUntil([&] { return !dialog; }, "the dialog closes on Escape");
     });
+    EXPECT_TRUE(Drawing().NewItems().empty());
 }
 
 TEST_F(CassetteTool, EachMethodShowsAndEnablesWhatItUses) {
