@@ -95,11 +95,12 @@ TComboBox& AddPictureChoice(TControl& parent, const std::string& name, const std
     return combo;
 }
 
-TMenuChoice::TMenuChoice(TComponent& owner, std::string name, const std::string& buttonName)
+TMenuChoice::TMenuChoice(TComponent& owner, std::string name, const std::string& buttonName,
+                         const std::string& menuName)
     : TPanel(owner, std::move(name), TFlow::Row),
       preset_CB(Add<TComboBox>("preset_CB", {.Grow = 1}, std::vector<std::string>{}, kTitledItemHeight)),
       Button(Add<TButton>(buttonName, {.Width = kMenuButtonSize, .Height = kMenuButtonSize}, "Menu")),
-      Menu(Add<TPopupMenu>("PresetMenu")) {
+      Menu(Add<TPopupMenu>(menuName)) {
     Button.SetGlyph({{16, 16}, DrawMenuGlyph});
     Button.OnClick = [this] { Menu.Popup(); };
 }

@@ -55,7 +55,8 @@ TComboBox& AddPictureChoice(TControl& parent, const std::string& name, const std
 // A tall list `preset_CB` with a square button beside it that opens a menu.
 class TMenuChoice : public TPanel {
 public:
-    TMenuChoice(TComponent& owner, std::string name, const std::string& buttonName);
+    TMenuChoice(TComponent& owner, std::string name, const std::string& buttonName,
+                const std::string& menuName = "PresetMenu");
 
     TComboBox& preset_CB;
     TButton& Button;

@@ -9,9 +9,9 @@
 namespace kelo {
 
 TPresetBar::TPresetBar(TComponent& owner, std::string name, PresetRules rules)
-    : TMenuChoice(owner, std::move(name), "ButtonProfilePopUp"), FRules(std::move(rules)) {
+    : TMenuChoice(owner, std::move(name), "ButtonProfilePopUp", rules.MenuName), FRules(std::move(rules)) {
     preset_CB.OnChange = [this] { LoadPreset(); };
-    Menu.Add<TMenuItem>("ProfileSave", "Save", [this] { SaveSelected(); });
+    Menu.Add<TMenuItem>(FRules.SaveName, "Save", [this] { SaveSelected(); });
     Menu.Add<TMenuItem>("ProfileAdd", "Add", [this] { AddPreset(); });
     Menu.Add<TMenuItem>("ProfileDelete", "Delete", [this] { DeletePreset(); });
     Menu.Add<TMenuItem>("ProfileEdit", "Edit", [this] { RenamePreset(); });

@@ -9,6 +9,8 @@ struct PresetRules {
     std::string File;
     bool Sorted = false;           // by name; otherwise in the order of the file
     std::string UnnamedSave = {};  // the section that is written while the list is empty; "Form" by default
+    // The names of the menu and of its command "Save", which the dialogs name differently.
+    std::string MenuName = "PresetMenu", SaveName = "ProfileSave";
 };
 
 class TPresetBar : public TMenuChoice {

@@ -91,7 +91,10 @@ TEST_F(Presets, ASortedListStartsWithNewAndSelectsWhatIsAdded) {
         Command("Delete");
         EXPECT_EQ(List().ItemCount(), 0);
         EXPECT_EQ(Value().Text(), "designed");
+        Command("Save");
     });
+    // Without a name the values go to the section that stands for none.
+    EXPECT_EQ(ReadFileBytes(kFile), "[Form]\r\nValue=designed\r\n\r\n");
 }
 
 }  // namespace kelo

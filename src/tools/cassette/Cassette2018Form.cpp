@@ -69,8 +69,9 @@ private:
 
     TPanel& Body = Add<TPanel>("Body", {.Grow = 1}, TFlow::Row);
     TPanel& PanelMethod = Body.Add<TPanel>("PanelMethod", {.Width = 290});
-    TPresetBar& Presets =
-        PanelMethod.Add<TPresetBar>("Presets", PresetRules{SettingsFile("TCassette", "Profiles.ini")});
+    TPresetBar& Presets = PanelMethod.Add<TPresetBar>(
+        "Presets",
+        PresetRules{.File = SettingsFile("TCassette", "Profiles.ini"), .MenuName = "PopupMenu1", .SaveName = "N1"});
     TComboBox& Method = AddPictureChoice(PanelMethod, "Method", "Method", MethodNames(), [](int method) {
         return MethodPicture(method, {64, 64});
     });

@@ -45,15 +45,53 @@ TEST_F(CassetteTool, PlacesTheStoredPresetInItsColoursAndCancelPlacesNothing) {
     }
 }
 
-TEST_F(CassetteTool, TheSizeCaptionFollowsTheUnit) {
+TEST_F(CassetteTool, AFirstRunKeepsItsValuesAsNewAndTheUnitBeside) {
     Run([](const Window& dialog) {
+        EXPECT_EQ(dialog.Control("preset_CB").Items(), std::vector<std::string>{"New"});
+        // The photograph of a folded cassette, which the platform decodes.
+        const Picture photo = dialog.Control("SizeGB").Control("Picture").Capture();
+        const TColor face = photo.At(photo.Width / 2, photo.Height / 2);
+        EXPECT_GT(BlueOf(face) - RedOf(face), 30);
+
         const Window preview = dialog.Control("PreviewImage"), units = dialog.Control("ecUnits");
         const Picture inMillimetres = preview.Capture();
         units.Select("inch");
-        EXPECT_FALSE(preview.Capture() == inMillimetres);
+        EXPECT_EQ(dialog.Control("PW").Text(), "39.3701");  // 1000 / 25.4
+        EXPECT_EQ(dialog.Control("DZA").Text(), "90.00");   // an angle
+        EXPECT_FALSE(preview.Capture() == inMillimetres);   // the size caption
+        EXPECT_EQ(ReadSetting(kConfig, "Main", "enUnits"), "2");
         units.Select("mm");
         EXPECT_TRUE(preview.Capture() == inMillimetres);
+        dialog.Press("Cancel");
     });
+    EXPECT_EQ(ReadSetting(kProfiles, "New", "PW"), "1000");
+    EXPECT_EQ(ReadSetting(kProfiles, "New", "ecUnits"), "0");
+    EXPECT_EQ(ReadSetting(kConfig, "Main", "Selected"), "0");
+    EXPECT_EQ(ReadSetting(kConfig, "Main", "AutoCreate"), "0");
+}
+
+TEST_F(CassetteTool, WithoutAutoCreationAMethodShowsItsSample) {
+    Run([](const Window& dialog) {
+        const Window preview = dialog.Control("PreviewImage"), method = dialog.Control("Method");
+        method.Select("Facade triangle");
+        const Picture sample = preview.Capture();
+        dialog.Control("PW").Type("2500");
+        method.Select("Grid");
+        method.Select("Facade triangle");
+        EXPECT_TRUE(preview.Capture() == sample);
+
+        dialog.Press("Apply");
+        const Picture entered = preview.Capture();
+        EXPECT_FALSE(entered == sample);
+        dialog.Press("Auto creation");
+        method.Select("Grid");
+        method.Select("Facade triangle");
+        EXPECT_TRUE(preview.Capture() == entered);
+        dialog.Control("PW").Focus();
+        dialog.Key(VK_ESCAPE);
+        WaitUntil([&] { return !dialog; }, "the dialog closes on Escape");
+    });
+    EXPECT_TRUE(Drawing().NewItems().empty());
 }
 
 TEST_F(CassetteTool, EachMethodShowsAndEnablesWhatItUses) {
@@ -124,6 +162,11 @@ TEST_F(CassetteTool, ACustomEdgeIsPickedOnThePreviewAndGivenAJoint) {
         dialog.Press("Get from document");
         const Window edges = dialog.Control("CustomEdgeCB"), preview = dialog.Control("PreviewImage");
         EXPECT_EQ(edges.ItemCount(), 5);
+        // Another method forgets the outline.
+        dialog.Control("Method").Select(0);
+        dialog.Control("Method").Select(15);
+        EXPECT_EQ(edges.Items(), std::vector<std::string>{"..."});
+        dialog.Press("Get from document");
         preview.Click(preview.ClientSize().cx / 2, 40);
         EXPECT_EQ(edges.Text(), "2");
         dialog.Control("CustomEdgeEnd").Select("Next side joint");
