@@ -39,11 +39,18 @@ void TKeloPreviewCustomControl::DrawOneShape(int index, TCanvas& canvas, bool dr
     const TKeloPreviewShape& shape = Shapes.at(index);
     if (DrawBounds && drawBounds && shape.Selected && !PrStartM) {
         const TRectDbl& box = shape.BoundBox;
-        const TNodeSimple reach{box.Width() / 2 + kMarkerDistance, box.Height() / 2 + kMarkerDistance};
-        for (const int x : {-1, 0, 1}) {
-            for (const int y : {-1, 0, 1}) {
-                if (x || y) DrawMarker(canvas, box.Center() + TNodeSimple{x * reach.X, y * reach.Y}, kMarkerPixels);
-            }
+        const double left = box.Left - kMarkerDistance, right = box.Right + kMarkerDistance;
+        const double bottom = box.Bottom - kMarkerDistance, top = box.Top + kMarkerDistance;
+        const TNodeSimple middle = box.Center();
+        for (const TNodeSimple marker : {TNodeSimple{left, bottom},
+                                         {left, top},
+                                         {right, bottom},
+                                         {right, top},
+                                         {middle.X, bottom},
+                                         {middle.X, top},
+                                         {left, middle.Y},
+                                         {right, middle.Y}}) {
+            DrawMarker(canvas, marker, kMarkerPixels);
         }
     }
     for (const TKeloPreviewPath& path : shape.Path) {
