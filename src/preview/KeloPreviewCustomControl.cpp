@@ -7,7 +7,6 @@ namespace kelo {
 namespace {
 
 constexpr double kZoomStep = 1.25;
-constexpr std::uint32_t kWheelPause = 30;  // milliseconds
 constexpr int kPickPixels = 8, kMarkerPixels = 5;
 constexpr double kMarkerDistance = 5;
 
@@ -72,11 +71,7 @@ PreviewPick TKeloPreviewCustomControl::Pick(TNodeSimple point, double hotPixelAr
 }
 
 bool TKeloPreviewCustomControl::MouseWheel(int delta) {
-    const std::uint32_t now = TickCount();
-    if (prMouseIn && (!FLastWheelTick || now - *FLastWheelTick >= kWheelPause)) {
-        FLastWheelTick = now;
-        ZoomAtMouse(kZoomStep, delta < 0);
-    }
+    if (prMouseIn && FWheel.Accept(TickCount())) ZoomAtMouse(kZoomStep, delta < 0);
     return true;
 }
 
