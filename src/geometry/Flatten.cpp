@@ -35,6 +35,8 @@ Verdict Judge(const GridBezier& piece, GridPoint middle, int level, const Flatne
         const TNodeSimple offCentre{middle.X - (start.X + end.X) / 2.0, middle.Y - (start.Y + end.Y) / 2.0};
         return Dot(offCentre, offCentre) <= flatness.Tolerance ? Verdict::TakeMiddle : Verdict::Subdivide;
     }
+    // A bulge of exactly the epsilon is neither straight nor bent, and only subdividing settles it.
+    if (!(first > kCollinear) && !(second > kCollinear)) return Verdict::Subdivide;
     const double total = (first > kCollinear ? first : 0) + (second > kCollinear ? second : 0);
     return total * total <= flatness.Tolerance * Dot(chord, chord) ? Verdict::TakeMiddle : Verdict::Subdivide;
 }

@@ -7,7 +7,6 @@ namespace kelo {
 namespace {
 
 constexpr double kZoomStep = 1.25;
-constexpr std::uint32_t kWheelPause = 30;  // milliseconds
 constexpr int kPickPixels = 8, kMarkerPixels = 5;
 constexpr double kMarkerDistance = 5;
 
@@ -39,11 +38,18 @@ void TKeloPreviewCustomControl::DrawOneShape(int index, TCanvas& canvas, bool dr
     const TKeloPreviewShape& shape = Shapes.at(index);
     if (DrawBounds && drawBounds && shape.Selected && !PrStartM) {
         const TRectDbl& box = shape.BoundBox;
-        const TNodeSimple reach{box.Width() / 2 + kMarkerDistance, box.Height() / 2 + kMarkerDistance};
-        for (const int x : {-1, 0, 1}) {
-            for (const int y : {-1, 0, 1}) {
-                if (x || y) DrawMarker(canvas, box.Center() + TNodeSimple{x * reach.X, y * reach.Y}, kMarkerPixels);
-            }
+        const double left = box.Left - kMarkerDistance, right = box.Right + kMarkerDistance;
+        const double bottom = box.Bottom - kMarkerDistance, top = box.Top + kMarkerDistance;
+        const TNodeSimple middle = box.Center();
+        for (const TNodeSimple marker : {TNodeSimple{left, bottom},
+                                         {left, top},
+                                         {right, bottom},
+                                         {right, top},
+                                         {middle.X, bottom},
+                                         {middle.X, top},
+                                         {left, middle.Y},
+                                         {right, middle.Y}}) {
+            DrawMarker(canvas, marker, kMarkerPixels);
         }
     }
     for (const TKeloPreviewPath& path : shape.Path) {
@@ -65,11 +71,7 @@ PreviewPick TKeloPreviewCustomControl::Pick(TNodeSimple point, double hotPixelAr
 }
 
 bool TKeloPreviewCustomControl::MouseWheel(int delta) {
-    const std::uint32_t now = TickCount();
-    if (prMouseIn && (!FLastWheelTick || now - *FLastWheelTick >= kWheelPause)) {
-        FLastWheelTick = now;
-        ZoomAtMouse(kZoomStep, delta < 0);
-    }
+    if (prMouseIn && FWheel.Accept(TickCount())) ZoomAtMouse(kZoomStep, delta < 0);
     return true;
 }
 

@@ -49,7 +49,7 @@ private:
 
     TBitmap BufImage;
     TNodeSimple CanMoveStartPoint;
-    std::optional<std::uint32_t> FLastWheelTick;
+    WheelThrottle FWheel;
 };
 
 }  // namespace kelo

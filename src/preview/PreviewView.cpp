@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kSmallestScale = 0.001, kLargestScale = 1000;
 constexpr int kMargin = 6;
+constexpr std::uint32_t kWheelPause = 30;  // milliseconds
 
 double WithinLimits(double scale) {
     return std::clamp(scale, kSmallestScale, kLargestScale);
@@ -94,6 +95,13 @@ TNodeSimple PreviewView::GetRealPointCoordinate(TPoint pixel) const {
     const TNodeSimple centring = Centring();
     return {(pixel.X - centring.X - kMargin) / Scale() - PrSP.X + SRect.Left,
             (Area.Height - pixel.Y + centring.Y - kMargin) / Scale() - PrSP.Y + SRect.Bottom};
+}
+
+bool WheelThrottle::Accept(std::uint32_t now) {
+    // Unsigned, the difference also holds when the tick count wraps.
+    if (FLastStep && now - *FLastStep < kWheelPause) return false;
+    FLastStep = now;
+    return true;
 }
 
 }  // namespace kelo

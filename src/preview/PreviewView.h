@@ -1,6 +1,7 @@
 // The arithmetic of a preview, without its window: fitting, zooming, panning, and millimetres to pixels and back.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "geometry/Box.h"
@@ -48,6 +49,17 @@ private:
     double FittingScale(TSize area) const;
     TNodeSimple Centring() const;
     TNodeSimple PannedOffset() const;
+};
+
+// Lets one wheel step through every 30 milliseconds, and drops those between: a wheel that spins freely would
+// otherwise zoom out of sight.
+class WheelThrottle {
+public:
+    // `now` in milliseconds, as the system's tick count gives it.
+    bool Accept(std::uint32_t now);
+
+private:
+    std::optional<std::uint32_t> FLastStep;
 };
 
 }  // namespace kelo

@@ -169,6 +169,7 @@ void TKeloShapes::CollectDataFromSelection(bool /*leaveConvertedToCurves*/, bool
             shape.ApproximateShape();
             shape.OriginalPointerPosition = shape.Curve.BoundBox().Center();
         }
+        step = "CalculateBoundBox";
         CalculateBoundBox();
     } catch (const std::exception&) {
         FShapesList.clear();

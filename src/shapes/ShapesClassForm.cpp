@@ -1,6 +1,7 @@
 #include "shapes/ShapesClassForm.h"
 
-#include "platform/Automation.h"
+#include <exception>
+
 #include "ui/DialogParts.h"
 #include "ui/WorkWindow.h"
 
@@ -13,7 +14,7 @@ void CollectSelectionWaiting(TKeloShapes& shapes, bool leaveConvertedToCurves, b
     AddSpace(window);
     try {
         window.Run([&] { shapes.CollectDataFromSelection(leaveConvertedToCurves, ignoreClipped); });
-    } catch (const AutomationError&) {
+    } catch (const std::exception&) {
         // The tool finds its set empty, and says so in its own words.
     }
 }

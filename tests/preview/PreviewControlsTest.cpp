@@ -1,8 +1,13 @@
+#include <cstdio>
+
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "preview/KeloPreviewCustomControl.h"
 #include "preview/PreviewDialog.h"
+#include "shapes/DocumentWriter.h"
 #include "support/GuiTest.h"
+// After Windows' own header.
+#include <psapi.h>
 
 namespace kelo {
 
@@ -159,6 +164,39 @@ TEST_F(Previews, TheCustomControlDragsASelectableShapeAndPansWithTheMiddleButton
         control.Wheel(100, 100, 1);
         EXPECT_EQ(preview.PrKoeff, 2.5);
     });
+}
+
+TEST_F(Previews, TwentyThousandSmallPathsAreReadPreviewedAndWrittenInThreeHundredMegabytes) {
+    constexpr int kPaths = 20'000;
+    for (int i = 0; i < kPaths; ++i) Drawing().Add(MakeCircle({i % 200 * 10.0, i / 200 * 10.0}, 4));
+    TKeloShapes shapes;
+    shapes.CollectDataFromSelection(true, false);
+    const int reading = std::exchange(StandIn->Calls, 0);
+    ASSERT_EQ(shapes.ShapeCount(), kPaths);
+
+    TKeloPreviewImage& preview = AddPreviewImage(Form);
+    preview.SetLayout({414, 214});
+    AppendToPreview(preview.Shapes, shapes);
+    preview.ReCalculateConst();
+    preview.DrawShapes();
+    // Rows of 1998 mm by columns of 998: the width sets the scale, with 400 pixels between the margins.
+    EXPECT_NEAR(preview.PrKoeff, 400 / 1998.0, 1e-12);
+    int painted = 0;
+    for (int x = 6; x < 406; ++x) {
+        for (int y = 6; y < 206; ++y) painted += preview.Image.Pixel(x, y) != kWhite;
+    }
+    EXPECT_GT(painted, 400 * 200 / 8) << "circles 2 pixels apart";
+
+    EXPECT_TRUE(PlaceShapes(shapes));
+    EXPECT_EQ(Drawing().NewPaths().size(), kPaths);
+
+    PROCESS_MEMORY_COUNTERS memory{};
+    ASSERT_TRUE(GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory));
+    const double megabytes = memory.PeakWorkingSetSize / 1e6;
+    std::printf("%d circles: %.0f MB at the peak; %.1f host calls each to read, %.1f to write\n", kPaths, megabytes,
+                1.0 * reading / kPaths, 1.0 * StandIn->Calls / kPaths);
+    EXPECT_GT(megabytes, 4.0 * kPaths * sizeof(TKeloOneSegment) / 1e6) << "The measure is not real";
+    EXPECT_LT(megabytes, 300);
 }
 
 }  // namespace kelo

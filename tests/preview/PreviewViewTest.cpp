@@ -62,6 +62,13 @@ TEST(PreviewView, TheDrawingFollowsAPan) {
     EXPECT_EQ(view.GetRealPointCoordinate({36, 186}), TNodeSimple{});
 }
 
+TEST(PreviewView, TheWheelStepsAtMostOnceIn30Milliseconds) {
+    WheelThrottle throttle;
+    const std::pair<std::uint32_t, bool> steps[] = {{5000, true},  {5020, false}, {5029, false}, {5030, true},
+                                                    {5059, false}, {5070, true},  {3, true}};
+    for (const auto& [now, accepted] : steps) EXPECT_EQ(throttle.Accept(now), accepted) << now;
+}
+
 TEST(PreviewShapes, TheBoxTakesControlNodesCirclesAndHiddenPaths) {
     TKeloPreviewShapes shapes(1);
     EXPECT_FALSE(PreviewBox(shapes));

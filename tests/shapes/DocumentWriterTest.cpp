@@ -4,8 +4,6 @@
 #include <limits>
 
 #include "support/GuiTest.h"
-// After Windows' own header.
-#include <psapi.h>
 
 namespace kelo {
 namespace {
@@ -151,23 +149,6 @@ TEST_F(DocumentWriter, APointCostsFourCallsToReadAndSixToWrite) {
                 readMany, writeFew, writeMany);
     EXPECT_LE(readMany - readFew, 4 * 1000);
     EXPECT_LE(writeMany - writeFew, 6 * 1000);
-}
-
-TEST_F(DocumentWriter, TwentyThousandSmallPathsFitIntoThreeHundredMegabytes) {
-    constexpr int kPaths = 20'000;
-    for (int i = 0; i < kPaths; ++i) Drawing().Add(MakeCircle({i % 200 * 10.0, i / 200 * 10.0}, 4));
-    const TKeloShapes shapes = ReadSelection();
-    const int reading = std::exchange(StandIn->Calls, 0);
-    EXPECT_TRUE(PlaceShapes(shapes));
-    EXPECT_EQ(Drawing().NewPaths().size(), kPaths);
-
-    PROCESS_MEMORY_COUNTERS memory{};
-    ASSERT_TRUE(GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory));
-    const double megabytes = memory.PeakWorkingSetSize / 1e6;
-    std::printf("%d circles: %.0f MB at the peak; %.1f host calls each to read, %.1f to write\n", kPaths, megabytes,
-                1.0 * reading / kPaths, 1.0 * StandIn->Calls / kPaths);
-    EXPECT_GT(megabytes, 4.0 * kPaths * sizeof(TKeloOneSegment) / 1e6) << "The measure is not real";
-    EXPECT_LT(megabytes, 300);
 }
 
 }  // namespace
