@@ -1,5 +1,6 @@
 // Mounts, locks, holes and the legend.
 #include "Blank.h"
+#include "tools/cassette/Accessories.h"
 #include "tools/cassette/Legend.h"
 
 namespace kelo::cassette {
@@ -164,6 +165,41 @@ P WithLocks(int method) {
     p.D1Locks = p.D2Locks = true;
     p.DLocksGap = 0;
     return p;
+}
+
+// Passes of 30 scale the unit profile by 10. Its head peaks at 1.2804 (an eighth of 1.134 twice and three eighths of
+// 1.3292 twice).
+TEST(CassetteLocks, TheProfileStandsOnItsEdgeAndAMirroredOneHangsFromIt) {
+    P p = Small(kHoleOnEdge);
+    p.PV = 30, p.D1Locks = true, p.DLocksGap = 0;
+    TCustomShape custom;
+    CassetteBuild build{ReadParameters(p, false, {}), {}, custom};
+    build.Lock = CreateLockPath(build, LockPass::First);
+    ASSERT_EQ(build.Lock.SegmentCount(), 7);
+    EXPECT_TRUE(Near(build.Lock.StartNode(), {-5.304, 0}));
+    EXPECT_TRUE(Near(build.Lock.EndNode(), {5.304, 0}));
+    const TKeloOneSegment& head = build.Lock.Segment(3);
+    EXPECT_TRUE(AllNear({head.StartNode, head.StartControlNode, head.EndControlNode, head.EndNode},
+                        {{-3.536, 11.34}, {-1.584, 13.292}, {1.584, 13.292}, {3.536, 11.34}}, 1e-9));
+
+    const auto placed = [&build](bool mirror) {
+        build.AddNode({0, 0});
+        InsertLockIntoContour(build, {0, 0}, {100, 0}, 0.4, mirror);
+        build.AddNode({100, 0});
+        build.CreateContourShape();
+        return build.CassetteResult.Shapes().back().Curve.Path(0);
+    };
+    const TKeloOnePath knob = placed(false);
+    EXPECT_TRUE(Includes(NodesOf(knob), {{0, 0}, {34.696, 0}}));
+    EXPECT_TRUE(Includes(NodesOf(knob), {{45.304, 0}, {100, 0}}));
+    EXPECT_NEAR(knob.BoundBox().Top, 12.804, kFlattening);
+    EXPECT_NEAR(knob.BoundBox().Bottom, 0, 1e-9);
+
+    const TKeloOnePath recess = placed(true);
+    EXPECT_TRUE(Includes(NodesOf(recess), {{0, 0}, {54.696, 0}}));
+    EXPECT_TRUE(Includes(NodesOf(recess), {{65.304, 0}, {100, 0}}));
+    EXPECT_NEAR(recess.BoundBox().Bottom, -12.804, kFlattening);
+    EXPECT_NEAR(recess.BoundBox().Top, 0, 1e-9);
 }
 
 TEST(CassetteLocks, AKnobFillsTheRecessThatItFoldsInto) {
@@ -361,6 +397,31 @@ TEST(CassetteLegend, StandsOnEachFaceAThirdOfItsShorterSideWide) {
 
     p.ecUnits = kCentimetres;  // "50.0x45.0" has two more strokes than "500x450"
     EXPECT_EQ(Blank(p).Paths(2).size(), blank.Paths(2).size() + 2);
+}
+
+TEST(CassetteLegend, WorkedSizes) {
+    for (const auto& [units, width, height] : {std::tuple{kMillimetres, "1000", "600"},
+                                               {kMetres, "1.00", "0.60"},
+                                               {kInches, "39.37", "23.62"},
+                                               {kCentimetres, "100.0", "60.0"}}) {
+        EXPECT_EQ(FormatLengthInUnits(1000, units), width);
+        EXPECT_EQ(FormatLengthInUnits(600, units), height);
+    }
+
+    // 300 mm is 11.811 inches, and 1234 mm 1.234 metres.
+    TShapeSizeCaption caption;
+    TKeloShapes result;
+    result.AddShapeRectangle({0, 430, 330, 0});
+    for (const auto& [units, text] : {std::pair{kMillimetres, "330 x 430 mm"}, {kCentimetres, "33 x 43 CM"}}) {
+        caption.Measure(result, units);
+        EXPECT_EQ(caption.Text(), text);
+    }
+    result = {};
+    result.AddShapeRectangle({0, 1234, 300, 0});
+    caption.Measure(result, kInches);
+    EXPECT_EQ(caption.Text(), "11.81 x 48.58 inch");
+    caption.Measure(result, kMetres);
+    EXPECT_EQ(caption.Text(), "0.3 x 1.23 M");
 }
 
 TEST(CassetteLegend, TheLegendRoundsAndTheCaptionCuts) {

@@ -1,5 +1,6 @@
 // The contours and bend lines of the methods, on worked numbers.
 #include "Blank.h"
+#include "tools/cassette/Build.h"
 
 namespace kelo::cassette {
 namespace {
@@ -21,6 +22,55 @@ std::vector<double> UprightsBetween(const Blank& blank, double low, double high)
         }
     }
     return found;
+}
+
+// The two lists from which every method makes its shapes.
+TEST(CassetteNodeLists, ARepeatedNodeAddsNothingAndOnlyALineFromTheLastEndContinuesIt) {
+    TCustomShape custom;
+    CassetteBuild build{CassetteParams{}, {}, custom};
+    build.AddNodes({{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+    build.CreateContourShape();
+    // A curve after a corner leaves from the corner; one after a curve leaves towards that curve's control point.
+    build.AddNode({0, 0});
+    build.ContourNodes.push_back({{10, 10}, TNodeSimple{10, 0}});
+    build.ContourNodes.push_back({{0, 20}, TNodeSimple{5, 20}});
+    build.CreateContourShape();
+
+    for (const auto& [start, end] : {std::pair<TNodeSimple, TNodeSimple>{{0, 0}, {10, 0}},
+                                     {{10, 0}, {10, 5}},
+                                     {{20, 0}, {30, 0}},
+                                     {{0, 0}, {10, 0}},
+                                     {{10, 0}, {0, 0}},
+                                     {{10, 0}, {0, 0}},
+                                     {{10, 0}, {20, 0}}}) {
+        build.AddLine(start, end);
+    }
+    build.AddLinePoint({5, 5});  // without a partner
+    build.CreateLinesShape();
+
+    const TKeloShapes& result = build.CassetteResult;
+    ASSERT_EQ(result.ShapeCount(), 3);
+    const TKeloOnePath& square = result.Shape(0).Curve.Path(0);
+    EXPECT_TRUE(AllNear(NodesOf(square), {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}));
+    EXPECT_EQ(result.Shape(0).Color, (TShapeColor{kNoColor, kBlack, 0.003}));
+    EXPECT_EQ(square.Color, result.Shape(0).Color);
+
+    const TKeloOnePath& curves = result.Shape(1).Curve.Path(0);
+    ASSERT_EQ(curves.SegmentCount(), 2);
+    EXPECT_TRUE(AllNear({curves.Segment(0).StartControlNode, curves.Segment(0).EndControlNode}, {{0, 0}, {10, 0}}));
+    EXPECT_TRUE(AllNear({curves.Segment(1).StartControlNode, curves.Segment(1).EndControlNode}, {{10, 0}, {5, 20}}));
+
+    const Polylines expected{{{0, 0}, {10, 0}, {10, 5}},
+                             {{20, 0}, {30, 0}},
+                             {{0, 0}, {10, 0}, {0, 0}},
+                             {{10, 0}, {0, 0}},
+                             {{10, 0}, {20, 0}}};
+    Polylines lines;
+    for (const TKeloOnePath& path : result.Shape(2).Curve.Paths()) {
+        lines.push_back(NodesOf(path));
+        EXPECT_EQ(path.Color.Outline, kRed);
+    }
+    EXPECT_TRUE(SameLines(lines, expected));
 }
 
 TEST(CassetteMethods, Grid) {
