@@ -19,7 +19,8 @@ private:
 
 class TProgressWindow : public TWorkWindow {
 public:
-    explicit TProgressWindow(const std::string& className) : TWorkWindow(className, {300, 35}) {}
+    // A bar of 280 x 16 in 300 x 35, with the pixel more that every form of the library is given.
+    explicit TProgressWindow(const std::string& className) : TWorkWindow(className, {300, 36}) {}
 
     // From 0 to 100. Messages are processed whenever the bar moves.
     void SetProgress(int percent);

@@ -14,7 +14,7 @@ namespace {
 constexpr double kLeastRadius = 0.1, kGreatestRadius = 50;
 constexpr int kRadiusDecimals = 2;
 constexpr TKeloConvertType kUnits[] = {ctMM, ctM, ctInch};
-constexpr int kEditWidth = 90, kListWidth = 165;
+constexpr int kEditWidth = 90, kListWidth = 145;
 
 using Texts = std::vector<std::string>;
 
