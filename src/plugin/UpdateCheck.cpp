@@ -35,10 +35,19 @@ bool TakeDueCheck() {
 }  // namespace
 
 void CheckForUpdates(bool force, const UpdateServer& server) {
-    if (!TakeDueCheck() && !force) return;
-    if (!CanConnect(server.Host, server.Port, kConnectTimeout) && force) {
-        ShowError("Bad internet connection. Cannot connect to server.");
+    // Nothing may escape: the check runs after every tool. A day that cannot be kept makes no probe unless forced, or
+    // every tool would wait for the network.
+    bool due = false, connected = false;
+    try {
+        due = TakeDueCheck();
+    } catch (const std::exception&) {
     }
+    if (!due && !force) return;
+    try {
+        connected = CanConnect(server.Host, server.Port, kConnectTimeout);
+    } catch (const std::exception&) {
+    }
+    if (!connected && force) ShowError("Bad internet connection. Cannot connect to server.");
 }
 
 }  // namespace kelo

@@ -46,6 +46,9 @@ HRESULT CheckCall(const Member& member, WORD flags, const DISPPARAMS& parameters
     }
     if (!(flags & (member.Use == Access::Method ? DISPATCH_METHOD : DISPATCH_PROPERTYGET)))
         return DISP_E_MEMBERNOTFOUND;
+    // As the real host: a property with arguments, such as Item, answers only a call that is a method call too.
+    if (member.Use == Access::Property && member.Arguments > 0 && !(flags & DISPATCH_METHOD))
+        return DISP_E_MEMBERNOTFOUND;
     return parameters.cArgs == member.Arguments ? S_OK : DISP_E_BADPARAMCOUNT;
 }
 

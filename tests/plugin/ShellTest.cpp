@@ -76,6 +76,13 @@ TEST_F(Shell, ThePanelSnapsRemembersItsPlaceAndRestsWhileAToolRuns) {
         panel.MoveTo(10, 11);
         EXPECT_EQ(panel.Bounds().left, 0);
         EXPECT_EQ(panel.Bounds().top, 11);
+        // Where both edges are within reach, the right and the bottom one win.
+        const TRect screen = WorkArea();
+        const int width = panel.Bounds().right - panel.Bounds().left,
+                  height = panel.Bounds().bottom - panel.Bounds().top;
+        panel.MoveTo(screen.Right() - width - 7, screen.Bottom() - height - 11);
+        EXPECT_EQ(panel.Bounds().right, screen.Right());
+        EXPECT_EQ(panel.Bounds().bottom, screen.Bottom() - 11);
     });
 
     RunTool(kPanelTool, [] {
@@ -95,6 +102,12 @@ TEST_F(Shell, ThePanelSnapsRemembersItsPlaceAndRestsWhileAToolRuns) {
     UnloadPlugin();
     EXPECT_FALSE(OpenWindow("TKeloPanel"));
     EXPECT_EQ(StoredPosition(), "200,300");
+
+    WriteSetting(kPanelFile, "Main", "Left", "-1");
+    RunTool(kPanelTool, [] {
+        const RECT bounds = WaitForWindow("TKeloPanel").Bounds();
+        EXPECT_NEAR((bounds.left + bounds.right) / 2, WorkArea().Width / 2, 1);
+    });
 }
 
 TEST_F(Shell, LoadingAndUnloadingLeavesNoHandles) {

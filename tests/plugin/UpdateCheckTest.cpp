@@ -2,6 +2,7 @@
 
 #include <winsock2.h>
 
+#include "platform/Files.h"
 #include "platform/System.h"
 #include "support/GuiTest.h"
 #include "ui/Folders.h"
@@ -54,6 +55,18 @@ TEST_F(UpdateCheck, ProbesFromTheSixthDayOn) {
         EXPECT_EQ(WasProbed(), due) << stored;
         EXPECT_EQ(ReadSetting(kCommonSettingsFile, "Updates", "CheckDay"), due ? DayFromToday(0) : stored);
     }
+    closesocket(Listener);
+}
+
+TEST_F(UpdateCheck, ADayThatCannotBeKeptMakesFewToolsWaitForTheNetwork) {
+    ForceDirectoriesPath(kCommonSettingsFile);  // a folder where the file would be
+    int probes = 0;
+    for (int call = 0; call < 50; ++call) {
+        CheckForUpdates(false, Server);
+        probes += WasProbed();
+    }
+    // One call in a hundred probes: six or more of fifty has a chance of about two in a million.
+    EXPECT_LE(probes, 5);
     closesocket(Listener);
 }
 

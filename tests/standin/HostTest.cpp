@@ -24,6 +24,22 @@ std::string ErrorOf(const std::function<void()>& call) {
     return "no error";
 }
 
+// Reads the first element as a client that may get the flags wrong.
+HRESULT InvokeItem(const AutomationObject& collection, WORD flags) {
+    std::wstring name = L"Item";
+    LPOLESTR names = name.data();
+    DISPID id = 0;
+    collection.Dispatch()->GetIDsOfNames(IID_NULL, &names, 1, LOCALE_USER_DEFAULT, &id);
+    VARIANT index{}, result{};
+    index.vt = VT_I4;
+    index.lVal = 1;
+    DISPPARAMS parameters{&index, nullptr, 1, 0};
+    const HRESULT outcome =
+        collection.Dispatch()->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &parameters, &result, nullptr, nullptr);
+    VariantClear(&result);
+    return outcome;
+}
+
 TEST_F(StandInHost, PassesValuesBothWays) {
     static_assert("aiAD"_id.Id == 0x61694144);
     Drawing().FileName = "вывеска.svg";
@@ -48,6 +64,8 @@ TEST_F(StandInHost, IsAwkwardAndSaysWhy) {
     EXPECT_EQ(ErrorOf([&] { points.Item(0); }), "No such element");
     EXPECT_EQ(ErrorOf([&] { points.Item(1).Put("Anchor", 1.0); }), "A point is an array of two variants");
     EXPECT_THROW(points.Call("Item", {1}), AutomationError);
+    EXPECT_EQ(InvokeItem(points, DISPATCH_PROPERTYGET), DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(InvokeItem(points, DISPATCH_METHOD | DISPATCH_PROPERTYGET), S_OK);
     EXPECT_THROW(points.Get("Add"), AutomationError);
     path.Call("Delete");
     EXPECT_EQ(ErrorOf([&] { points.Count(); }), "The item has been deleted");
