@@ -144,6 +144,9 @@ TEST(FingerBox, RefusesWhatCannotBeCut) {
     EXPECT_TRUE(BuildFingerJointBox({.Width = 26}));
     EXPECT_FALSE(BuildFingerJointBox({.CompensateTool = true, .ToolDiameter = 12}));
     EXPECT_TRUE(BuildFingerJointBox({.ToolDiameter = 12}));
+    // A divider's holes are as wide as the sheet is thick.
+    EXPECT_TRUE(BuildFingerJointBox({.Dividers = 1, .CompensateTool = true, .ToolDiameter = 3}));
+    EXPECT_FALSE(BuildFingerJointBox({.Dividers = 1, .CompensateTool = true, .ToolDiameter = 3.2}));
     EXPECT_FALSE(BuildFingerJointBox({.Width = 10000, .Height = 10000, .Depth = 10000, .FingerWidth = 1}));
 }
 
@@ -157,6 +160,9 @@ TEST(FingerBox, OvercutsAndDividersKeepClearOfOtherCuts) {
         // Periods of 6.27 and 4.09 mm: at a panel's corner two first fingers stand a quarter period from it.
         {{.FingerWidth = 6, .Overcut = true, .OvercutSize = 1}, {.FingerWidth = 4, .Overcut = true, .OvercutSize = 1}},
         {{.Dividers = 1, .Overcut = true, .OvercutSize = 1.4}, {.Dividers = 1, .Overcut = true, .OvercutSize = 1.6}},
+        // Slots of 0.5 mm.
+        {{.FingerWidth = 1, .CompensateKerf = true, .HalfKerf = 0.2},
+         {.FingerWidth = 1, .CompensateKerf = true, .HalfKerf = 0.3}},
         // The first divider's hole starts 50 / 11 - 1.5 mm from the outside, and the front wall is 3 mm thick.
         {{.Height = 50, .Dividers = 10}, {.Height = 49, .Dividers = 10}},
     };
