@@ -1,6 +1,7 @@
 #include "tools/strips/finger_box/FingerBox.h"
 
 #include <algorithm>
+#include <numbers>
 #include <numeric>
 
 #include "platform/Numbers.h"
@@ -81,10 +82,41 @@ BoxPlan PlanBox(const BoxParams& params) {
     return plan;
 }
 
+double ShortestPeriod(const BoxPlan& plan) {
+    return std::min({plan.AlongWidth.Step, plan.AlongHeight.Step, plan.AlongDepth.Step});
+}
+
+// Compensation narrows every slot, and every hole of a divider, by twice its amount; it must not close one.
+bool SlotsStayOpen(const BoxPlan& plan) {
+    if (plan.Straight || plan.Cut.Outset() <= 0) return true;
+    const double holes = plan.Dividers > 0 ? plan.Cut.Thickness : kFarAway;
+    return 2 * plan.Cut.Outset() <= std::min(ShortestPeriod(plan) / 2, holes);
+}
+
+// An overcut clears a circle about its corner. No two of them may meet: across a gap, a finger, a slot or a divider's
+// hole, nor where the first fingers of two edges stand side by side at a panel's corner. Nor may one reach past a
+// finger's tip or into its lock.
+bool OvercutsFit(const BoxPlan& plan) {
+    const Machining& cut = plan.Cut;
+    if (cut.OvercutRadius <= 0 || plan.Straight) return true;
+    const double period = ShortestPeriod(plan);
+    const double alongEdges = std::min(period / 2 - 2 * cut.HalfKerf, period * std::numbers::sqrt2 / 4);
+    const double acrossHoles = plan.Dividers > 0 ? cut.Thickness - 2 * cut.HalfKerf : kFarAway;
+    const double alongSides = cut.LockHeight > 0 ? cut.Thickness / 3 : cut.Thickness;
+    return 2 * cut.OvercutRadius <= std::min(alongEdges, acrossHoles) && cut.OvercutRadius <= alongSides;
+}
+
+// Evenly spread over the outer height, the first and the last divider must still clear the front and the back wall.
+bool DividersFit(const BoxPlan& plan) {
+    constexpr double kHalfAndWall = 1.5;
+    return plan.Dividers == 0 || plan.Straight || plan.Height / (plan.Dividers + 1) > kHalfAndWall * plan.Cut.Thickness;
+}
+
 bool CanBeCut(const BoxParams& params, const BoxPlan& plan) {
     const double period = LeastPeriod(params);
     if (period + 2 * params.Thickness > std::min({params.Width, params.Height, params.Depth})) return false;
     if (2 * plan.Cut.ToolRadius > period / 2) return false;
+    if (!SlotsStayOpen(plan) || !OvercutsFit(plan) || !DividersFit(plan)) return false;
 
     const int across = plan.AlongWidth.Count, along = plan.AlongHeight.Count, up = plan.AlongDepth.Count;
     // Fingers, and as many slots and holes.

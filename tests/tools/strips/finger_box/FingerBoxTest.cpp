@@ -144,7 +144,40 @@ TEST(FingerBox, RefusesWhatCannotBeCut) {
     EXPECT_TRUE(BuildFingerJointBox({.Width = 26}));
     EXPECT_FALSE(BuildFingerJointBox({.CompensateTool = true, .ToolDiameter = 12}));
     EXPECT_TRUE(BuildFingerJointBox({.ToolDiameter = 12}));
+    // A divider's holes are as wide as the sheet is thick.
+    EXPECT_TRUE(BuildFingerJointBox({.Dividers = 1, .CompensateTool = true, .ToolDiameter = 3}));
+    EXPECT_FALSE(BuildFingerJointBox({.Dividers = 1, .CompensateTool = true, .ToolDiameter = 3.2}));
     EXPECT_FALSE(BuildFingerJointBox({.Width = 10000, .Height = 10000, .Depth = 10000, .FingerWidth = 1}));
+}
+
+// Of each pair, a box whose overcuts or dividers just fit, and one where they would run into other cuts.
+TEST(FingerBox, OvercutsAndDividersKeepClearOfOtherCuts) {
+    const std::pair<BoxParams, BoxParams> cases[] = {
+        // A lock starts a third of the thickness out.
+        {{.AddLock = true, .Overcut = true, .OvercutSize = 0.9},
+         {.AddLock = true, .Overcut = true, .OvercutSize = 1.1}},
+        {{.Thickness = 2.5, .Overcut = true, .OvercutSize = 2}, {.Thickness = 1.9, .Overcut = true, .OvercutSize = 2}},
+        // Periods of 6.27 and 4.09 mm: at a panel's corner two first fingers stand a quarter period from it.
+        {{.FingerWidth = 6, .Overcut = true, .OvercutSize = 1}, {.FingerWidth = 4, .Overcut = true, .OvercutSize = 1}},
+        {{.Dividers = 1, .Overcut = true, .OvercutSize = 1.4}, {.Dividers = 1, .Overcut = true, .OvercutSize = 1.6}},
+        // Slots of 0.5 mm.
+        {{.FingerWidth = 1, .CompensateKerf = true, .HalfKerf = 0.2},
+         {.FingerWidth = 1, .CompensateKerf = true, .HalfKerf = 0.3}},
+        // The first divider's hole starts 50 / 11 - 1.5 mm from the outside, and the front wall is 3 mm thick.
+        {{.Height = 50, .Dividers = 10}, {.Height = 49, .Dividers = 10}},
+    };
+    for (const auto& [fits, clashes] : cases) {
+        EXPECT_FALSE(BuildFingerJointBox(clashes));
+        const TKeloOneCurve cuts = Cuts(fits);
+        for (int i = 0; i < cuts.PathCount(); ++i) {
+            const TKeloOnePath& path = cuts.Path(i);
+            EXPECT_TRUE(DoesNotCrossItself(path)) << "path " << i;
+            for (int j = 0; j < i; ++j) {
+                if (!BoxesOverlap(path.BoundBox(), cuts.Path(j).BoundBox())) continue;
+                EXPECT_TRUE(path.GetIntersections(cuts.Path(j)).empty()) << "paths " << j << " and " << i;
+            }
+        }
+    }
 }
 
 TEST(FingerBox, ButtJointedPanelsAreRectanglesWithoutHoles) {
@@ -187,7 +220,7 @@ TEST(FingerBox, InnerSizesGrowByTheWalls) {
 
 TEST(FingerBox, OddValuesStillGiveClosedFiniteOutlines) {
     const BoxParams odd[] = {
-        {.Thickness = 0, .Dividers = 10, .AddLock = true, .Overcut = true, .OvercutSize = 2},
+        {.Thickness = 0, .Dividers = 10, .AddLock = true},
         {.SlidingLid = true, .GrooveSize = 47},
         {.Dividers = 1, .SlidingLid = true, .GrooveSize = 10000, .LidHole = true, .LidHoleSize = 10000},
     };

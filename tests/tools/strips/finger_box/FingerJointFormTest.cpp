@@ -92,6 +92,33 @@ TEST_F(FingerBoxTool, OKStaysOpenOnBadParametersAndWithoutADocument) {
     EXPECT_EQ(Drawing().NewPaths().size(), 6u);
 }
 
+TEST_F(FingerBoxTool, FitsTheFirstBoxAndKeepsTheZoomForTheNext) {
+    std::optional<Picture> fitted;
+    InDialog([&](const Window& dialog) {
+        dialog.Press("Apply");
+        fitted = dialog.Control("PreviewImage").Capture();
+        dialog.Press("Cancel");
+    });
+    InDialog([&](const Window& dialog) {
+        const Window preview = dialog.Control("PreviewImage");
+        // A first Apply that fails shows OK, yet leaves nothing to keep the view of.
+        dialog.Control("SBWidth").Type("25");
+        dialog.Press("Apply");
+        EXPECT_EQ(DismissMessage(), "Bad parameters.");
+        dialog.Control("SBWidth").Type("100");
+        dialog.Press("Apply");
+        EXPECT_TRUE(preview.Capture() == *fitted);
+
+        preview.MouseMove(150, 150);
+        preview.Wheel(150, 150, 2);
+        const Picture zoomed = preview.Capture();
+        EXPECT_FALSE(zoomed == *fitted);
+        dialog.Press("Apply");
+        EXPECT_TRUE(preview.Capture() == zoomed);
+        dialog.Press("Cancel");
+    });
+}
+
 TEST_F(FingerBoxTool, KeepsItsSettingsAfterCancel) {
     PutFile(kSettings, "[Form]\r\necUnits=-7\r\nFCompensateDirection=-1\r\nSBDepth=deep\r\nSBHeight=1e300\r\n");
     InDialog([](const Window& dialog) {

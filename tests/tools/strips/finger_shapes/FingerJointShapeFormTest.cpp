@@ -86,6 +86,29 @@ TEST_F(FingerShapesTool, FailuresPlaceNothingAndKeepTheDialog) {
     EXPECT_TRUE(Drawing().NewItems().empty());
 }
 
+TEST_F(FingerShapesTool, KeepsTheZoomUntilABuildFails) {
+    Drawing().Add(MakeRectangle(0, 0, 100, 30));
+    InDialog([](const Window& dialog) {
+        const Window preview = dialog.Control("PreviewImage");
+        dialog.Press("Apply");
+        const Picture fitted = preview.Capture();
+        preview.MouseMove(150, 150);
+        preview.Wheel(150, 150, 2);
+        const Picture zoomed = preview.Capture();
+        EXPECT_FALSE(zoomed == fitted);
+        dialog.Press("Apply");
+        EXPECT_TRUE(preview.Capture() == zoomed);
+
+        dialog.Control("FMinFinger").Type("16");
+        dialog.Press("Apply");
+        EXPECT_EQ(DismissMessage(), "Bad shapes or parameters! Cannot process.");
+        dialog.Control("FMinFinger").Type("10");
+        dialog.Press("Apply");
+        EXPECT_TRUE(preview.Capture() == fitted);
+        dialog.Press("Cancel");
+    });
+}
+
 TEST_F(FingerShapesTool, SurvivesAwkwardSelectionsAndAFailingHost) {
     RunTool(kTool, [] { EXPECT_EQ(DismissMessage(), "Select shapes."); });
 
