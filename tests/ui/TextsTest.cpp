@@ -75,4 +75,25 @@ TEST_F(Texts, AFormTakesCaptionsItemsAndHints) {
     EXPECT_EQ(edit.Hint(), "designed");
 }
 
+TEST_F(Texts, ATitledListTranslatesItsItemsOnlyWhenAsked) {
+    Write(R"(AI\Language.ini)", "[Language]\nA rather long item of the list=.\n");
+    LoadTranslations();
+    TForm form("TTextsFm", {300, 100});
+    const TComboBox& combo = AddTitledChoice(form, "List", "Title", {"A rather long item of the list"});
+    const auto ink = [&](ItemTexts texts) {
+        TBitmap bitmap({300, 34});
+        TCanvas canvas(bitmap);
+        canvas.Fill({0, 0, 300, 34}, kWhite);
+        canvas.Font.Color = kBlack;
+        DrawTitledItem(canvas, combo, "Title", 0, texts);
+        int pixels = 0;
+        for (int y = 0; y < 34; ++y) {
+            for (int x = 0; x < 300; ++x) pixels += bitmap.Pixel(x, y) != kWhite;
+        }
+        return pixels;
+    };
+    // The title alone against the title above the whole item.
+    EXPECT_LT(2 * ink(ItemTexts::Translated), ink(ItemTexts::AsTheyStand));
+}
+
 }  // namespace kelo

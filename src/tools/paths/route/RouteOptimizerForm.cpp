@@ -183,22 +183,24 @@ private:
     bool MouseIsDown = false;
     TNodeSimple PressPoint;
 
+    // Each item is shown below the list's title, and translated.
+    TComboBox& MainChoice(const std::string& name, const std::string& title, const std::vector<std::string>& items) {
+        return AddTitledChoice(MainGroup, name, title, items, ItemTexts::Translated);
+    }
+
     TGroupBox& MainGroup = Options.Add<TGroupBox>("MainGroup", "Main");
-    TComboBox& FProcessUnit =
-        AddTitledChoice(MainGroup, "FProcessUnit", "Process unit", {"Each path", "Selected groups"});
-    TComboBox& FOrigin =
-        AddTitledChoice(MainGroup, "FOrigin", "Origin", {"Left-bottom", "Left-top", "Right-top", "Right-bottom"});
-    TComboBox& FBestDirection =
-        AddTitledChoice(MainGroup, "FBestDirection", "Best search direction",
-                        {"Horizontal", "Vertical", "Nearest", "Nearest to search path", "Manual"});
+    TComboBox& FProcessUnit = MainChoice("FProcessUnit", "Process unit", {"Each path", "Selected groups"});
+    TComboBox& FOrigin = MainChoice("FOrigin", "Origin", {"Left-bottom", "Left-top", "Right-top", "Right-bottom"});
+    TComboBox& FBestDirection = MainChoice("FBestDirection", "Best search direction",
+                                           {"Horizontal", "Vertical", "Nearest", "Nearest to search path", "Manual"});
     TComboBox& FSequenceCB =
-        AddTitledChoice(MainGroup, "FSequenceCB", "Sequence",
-                        {"No sorting", "Separate by color", "Inside - outside", "Parent - child", "Child-parent"});
+        MainChoice("FSequenceCB", "Sequence",
+                   {"No sorting", "Separate by color", "Inside - outside", "Parent - child", "Child-parent"});
     TComboBox& FChangeFirstPoint =
-        AddTitledChoice(MainGroup, "FChangeFirstPoint", "Change first node (slower)",
-                        {"No", "Nearest", "Left-Bottom", "Left-Top", "Right-Top", "Right-Bottom"});
-    TComboBox& FChangeCurveDirection = AddTitledChoice(MainGroup, "FChangeCurveDirection", "Change curve direction",
-                                                       {"No", "CW + CCW", "CCW + CW", "CW + CW", "CCW + CCW"});
+        MainChoice("FChangeFirstPoint", "Change first node (slower)",
+                   {"No", "Nearest", "Left-Bottom", "Left-Top", "Right-Top", "Right-Bottom"});
+    TComboBox& FChangeCurveDirection = MainChoice("FChangeCurveDirection", "Change curve direction",
+                                                  {"No", "CW + CCW", "CCW + CW", "CW + CW", "CCW + CCW"});
     TCheckBox& FUseCenter = MainGroup.Add<TCheckBox>("FUseCenter", "Use the center instead of first point");
     TCheckBox& FAllowReverse = MainGroup.Add<TCheckBox>("FAllowReverse", "Allow reverse opened paths");
     TCheckBox& FFirstNodeSharp = MainGroup.Add<TCheckBox>("FFirstNodeSharp", "Process sharp nodes");

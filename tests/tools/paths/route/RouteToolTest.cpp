@@ -88,6 +88,24 @@ TEST_F(RouteTool, OpensWithHiddenShapesAndWithDefaultsForRubbish) {
     EXPECT_EQ(Placed(), Lefts{});
 }
 
+TEST_F(RouteTool, ShowsTheItemsOfItsListsTranslated) {
+    // The list shows its title and the chosen item in the text's colour, and while it has the focus a dotted frame too.
+    const auto ink = [&] {
+        int pixels = 0;
+        Run([&](const Window& dialog) {
+            const Window list = dialog.Control("FProcessUnit");
+            dialog.Control("FBlockHeight").Focus();
+            WaitUntil([&] { return (pixels = list.Capture().Count(kBlack)) > 0; }, "the list drawn");
+            dialog.Key(VK_ESCAPE);
+        });
+        UnloadPlugin();
+        return pixels;
+    };
+    const int english = ink();
+    PutFile(R"(C:\Kelo\ini\AI\Language.ini)", "[Language]\nEach path=.\n");
+    EXPECT_LT(ink(), english * 3 / 4);
+}
+
 TEST_F(RouteTool, ACtrlDragPicksTheOrderByHand) {
     Run([](const Window& dialog) {
         const Window preview = dialog.Control("PreviewImage"), erase = dialog.Control("Erase manual search");
