@@ -1,6 +1,7 @@
 #include "tools/strips/finger_shapes/FingerJoints.h"
 
 #include "tools/strips/finger_shapes/FingeredEdge.h"
+#include "tools/strips/finger_shapes/RunLayout.h"
 #include "tools/strips/finger_shapes/RunStrip.h"
 
 namespace kelo::finger_shapes {
@@ -23,9 +24,11 @@ void AppendJoinedPath(TKeloOneCurve& curve, const TKeloOnePath& path) {
 
 bool AddOutline(FaceParts& parts, const TKeloOnePath& outline, TNodeSimple stripCursor, const JointParams& params) {
     int number = 0;
-    for (const Run& run : SplitIntoRuns(outline, params)) {
+    for (Run& run : SplitIntoRuns(outline, params)) {
         if (!(run.UsableLength() + kRoundingError >= params.LeastPeriod())) return false;
-        const SplitRun periods = SplitRunAtFingers(run.Path, LayoutFingers(run, params));
+        const std::optional<SplitRun> laid = LayOutRun(run, params);
+        if (!laid) return false;
+        const SplitRun& periods = *laid;
         if (params.MakesPieces()) {
             for (const auto& piece : BuildSeparateFingers(periods, run.Side, params)) parts.Face.Curve.AddPath(piece);
         } else {
