@@ -367,6 +367,27 @@ TEST(FingerJoints, TheSquareOfThickSheetGetsOneFingerASide) {
     EXPECT_NEAR(std::abs(joints.Shape(kFace).Curve.Path(0).Area()), 45 * 45 - 4 * 19.5 * 6, 1e-6);
 }
 
+TEST(FingerJoints, RefusesCornersThatNoFingersClear) {
+    const struct {
+        const char* Name;
+        TKeloOnePath Outline;
+        JointParams Params;
+    } cases[] = {
+        // Without its last 6 mm the side is shorter than a period.
+        {"square", HostRectangle({}, 22, 22), {.MaterialWidth = 6}},
+        // The notches on both sides of a sharp tip run into each other, with or without the tip's allowance.
+        {"acute", HostPolygon({{0, 0}, {200, 0}, {60, 130}}), {.MaterialWidth = 8}},
+        {"acute, no allowance", HostPolygon({{0, 0}, {200, 0}, {60, 130}}), {.ProcessCorners = false}},
+    };
+    for (const auto& [name, outline, params] : cases) {
+        EXPECT_FALSE(BuildFingerJointsOnShapes(FacesOf({outline}), params)) << name;
+    }
+    // A side of 26 leaves its last gap of 6.5 mm as it was.
+    EXPECT_TRUE(BuildFingerJointsOnShapes(FacesOf({HostRectangle({}, 26, 26)}), {.MaterialWidth = 6}));
+    // An outline that crosses itself is the drawing's own.
+    EXPECT_TRUE(BuildFingerJointsOnShapes(FacesOf({HostPolygon({{0, 0}, {200, 0}, {0, 200}, {200, 200}})}), {}));
+}
+
 // Cusps, loops and curves that run back along themselves, on a coarse grid where such things are common.
 TEST(FingerJoints, TangledOutlinesGiveClosedFiniteResults) {
     std::mt19937 random(1);
