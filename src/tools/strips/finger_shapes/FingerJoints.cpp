@@ -1,7 +1,6 @@
 #include "tools/strips/finger_shapes/FingerJoints.h"
 
 #include "geometry/BoxIndex.h"
-
 #include "tools/strips/finger_shapes/FingeredEdge.h"
 #include "tools/strips/finger_shapes/RunLayout.h"
 #include "tools/strips/finger_shapes/RunStrip.h"

@@ -26,7 +26,7 @@ std::optional<SplitRun> LayOutRun(Run& run, const JointParams& params) {
     if (run.End.Turn >= 0 || ClearOfTheCorner(periods, run, params)) return periods;
 
     // The last thickness is the next strip's, so the last gap of what is left ends there, as a gap ends anywhere else.
-    // An acute corner's allowance is shorter than the thickness, or the gap would have been long enough.
+    // An acute corner's allowance may keep more free already.
     run.End.Allowance = std::max(run.End.Allowance, params.MaterialWidth);
     if (!(run.UsableLength() + kRoundingError >= params.LeastPeriod())) return std::nullopt;
     periods = Split(run, params);

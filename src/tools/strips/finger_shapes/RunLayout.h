@@ -9,8 +9,8 @@
 namespace kelo::finger_shapes {
 
 // Where the last gap, on the outline or on the strip, is no longer than the sheet is thick at a convex end, the fingers
-// are laid out anew on the run without that thickness at its end. Nothing when the run then has no room for a period,
-// or its last finger still reaches the corner.
+// are laid out anew on the run without that thickness at its end, which becomes its end allowance. Nothing when the run
+// then has no room for a period, or its last finger still reaches the corner.
 std::optional<SplitRun> LayOutRun(Run& run, const JointParams& params);
 
 }  // namespace kelo::finger_shapes
