@@ -207,6 +207,38 @@ inline TKeloOneShape HostLetterP() {
     return HostShape({outline, hole});
 }
 
+// The face of samples/rounded-plate.svg, 160 by 100 mm with a round shoulder, turned y up. It starts in the middle of
+// its top side, so that every corner has a strip after it in the row.
+inline TKeloOnePath HostRoundedPlate() {
+    const auto at = [](double x, double y) { return TNodeSimple{x, 140 - y}; };
+    return HostPath({at(100, 120), at(100, 120), at(180, 120), at(180, 120), at(180, 120), at(180, 80), at(180, 80),
+                     at(180, 46.863), at(153.137, 20), at(120, 20), at(120, 20), at(20, 20), at(20, 20), at(20, 20),
+                     at(20, 120), at(20, 120), at(20, 120), at(100, 120), at(100, 120)});
+}
+
+// The R of samples/lettering.svg, 225 by 300 mm, turned y up, its outline starting in the middle of its top. The curve
+// of its leg has a handle at its start only and ends in a sharp corner.
+inline TKeloOneShape HostLetterR() {
+    const auto at = [](double x, double y) { return TNodeSimple{x, 400 - y}; };
+    const TKeloOnePath outline = HostPath({at(960, 50),   at(960, 50),   at(1015, 50),  at(1015, 50),  // top
+                                           at(1082, 50),  at(1118, 85),  at(1118, 142),                // bowl
+                                           at(1118, 182), at(1098, 210), at(1064, 224),                //
+                                           at(1090, 260), at(1130, 350), at(1130, 350),                // leg
+                                           at(1130, 350), at(1060, 350), at(1060, 350),                // foot
+                                           at(1060, 350), at(1004, 234), at(1004, 234),                //
+                                           at(1004, 234), at(967, 234),  at(967, 234),                 //
+                                           at(967, 234),  at(967, 350),  at(967, 350),                 //
+                                           at(967, 350),  at(905, 350),  at(905, 350),                 // stem
+                                           at(905, 350),  at(905, 50),   at(905, 50),                  //
+                                           at(905, 50),   at(960, 50),   at(960, 50)});
+    const TKeloOnePath hole = HostPath({at(967, 103), at(967, 103), at(967, 182), at(967, 182),  //
+                                        at(967, 182), at(1010, 182), at(1010, 182),              //
+                                        at(1040, 182), at(1055, 167), at(1055, 142),             //
+                                        at(1055, 117), at(1040, 103), at(1010, 103),             //
+                                        at(1010, 103), at(967, 103), at(967, 103)});
+    return HostShape({outline, hole});
+}
+
 // Draws every path as the document would get it, in its own outline colour, with a dot on its first node.
 inline void WriteSvg(TKeloShapes shapes, const std::string& fileName) {
     shapes.ApproximateShapes();

@@ -1,12 +1,16 @@
 #include "tools/strips/finger_shapes/FingerJoints.h"
 
+#include "geometry/BoxIndex.h"
 #include "tools/strips/finger_shapes/FingeredEdge.h"
+#include "tools/strips/finger_shapes/RunLayout.h"
 #include "tools/strips/finger_shapes/RunStrip.h"
 
 namespace kelo::finger_shapes {
 namespace {
 
 constexpr double kHairline = 0.001;
+// Nodes nearer than this are one, and pieces of edges this near to parallel never meet.
+constexpr double kSamePoint = 1e-9;
 
 struct FaceParts {
     TKeloOneShape Face, Strips, Outlines, Legend;
@@ -21,18 +25,50 @@ void AppendJoinedPath(TKeloOneCurve& curve, const TKeloOnePath& path) {
     }
 }
 
+// Whether an edge of the approximation meets another that is not its neighbour; touching counts.
+bool CrossesItself(TKeloOnePath path) {
+    path.ApproximatePath(kFineLevel);
+    TNodeSimpleArr nodes;
+    for (const TKeloOneSegment& segment : path.Segments()) {
+        for (const TNodeSimple node : segment.ApproxNodes()) {
+            if (nodes.empty() || PointDistance(nodes.back(), node) > kSamePoint) nodes.push_back(node);
+        }
+    }
+    std::vector<TRectDbl> edges;
+    for (std::size_t i = 1; i < nodes.size(); ++i) edges.push_back(BoxBetween(nodes[i - 1], nodes[i]));
+    const int last = static_cast<int>(edges.size()) - 1;
+    const bool closed = last > 0 && PointDistance(nodes.front(), nodes.back()) <= kSamePoint;
+    const BoxIndex index(edges);
+    bool crosses = false;
+    for (int i = 0; i <= last && !crosses; ++i) {
+        index.ForEachOverlapping(edges[i], [&](int j) {
+            if (crosses || j <= i + 1 || (closed && i == 0 && j == last)) return;
+            crosses = SegmentIntersection(nodes[i], nodes[i + 1], nodes[j], nodes[j + 1], kSamePoint).has_value();
+        });
+    }
+    return crosses;
+}
+
 bool AddOutline(FaceParts& parts, const TKeloOnePath& outline, TNodeSimple stripCursor, const JointParams& params) {
     int number = 0;
-    for (const Run& run : SplitIntoRuns(outline, params)) {
+    TKeloOnePath notched;
+    for (Run& run : SplitIntoRuns(outline, params)) {
         if (!(run.UsableLength() + kRoundingError >= params.LeastPeriod())) return false;
-        const SplitRun periods = SplitRunAtFingers(run.Path, LayoutFingers(run, params));
+        const std::optional<SplitRun> laid = LayOutRun(run, params);
+        if (!laid) return false;
+        const SplitRun& periods = *laid;
+        const TKeloOnePath edge = BuildFingeredEdge(periods, run.Side, params);
+        for (const TKeloOneSegment& segment : edge.Segments()) notched.AddSegment(segment);
         if (params.MakesPieces()) {
             for (const auto& piece : BuildSeparateFingers(periods, run.Side, params)) parts.Face.Curve.AddPath(piece);
         } else {
-            AppendJoinedPath(parts.Face.Curve, BuildFingeredEdge(periods, run.Side, params));
+            AppendJoinedPath(parts.Face.Curve, edge);
         }
         BuildRunStrip(stripCursor, parts.Strips.Curve, parts.Legend.Curve, run, periods, ++number, params);
     }
+    // Where a corner is too sharp for the fingers, notches run into each other, or pieces into the outline: that would
+    // cut the sheet wrong. An outline that crosses itself already is the drawing's own.
+    if (params.Fingers && CrossesItself(notched) && !CrossesItself(outline)) return false;
     parts.Outlines.Curve.AddPath(outline);
     return number > 0;
 }

@@ -30,7 +30,8 @@ double BentLength(const RunPiece& piece, const TKeloOneSegment* before, int side
     return std::max(length + depth * awayFromMaterial, length * kLeastBentShare);
 }
 
-// The periods with their positions along the flat strip.
+}  // namespace
+
 TOneFingerArr Unroll(const SplitRun& periods, int side, const JointParams& params) {
     TOneFingerArr unrolled;
     const TKeloOneSegment* bentBefore = nullptr;
@@ -47,6 +48,8 @@ TOneFingerArr Unroll(const SplitRun& periods, int side, const JointParams& param
     }
     return unrolled;
 }
+
+namespace {
 
 // Its coordinates start at the cursor.
 struct Strip {

@@ -6,6 +6,9 @@
 
 namespace kelo::finger_shapes {
 
+// The periods with their positions along the flat strip, where curved ones have the length of the bent sheet.
+TOneFingerArr Unroll(const SplitRun& periods, int side, const JointParams& params);
+
 // Draws the strip to the right of `cursor`, which is level with its lower finger tips, and moves the cursor on to the
 // place of the next. `strips` gets the outline and then the dashes, `legend` the number.
 void BuildRunStrip(TNodeSimple& cursor, TKeloOneCurve& strips, TKeloOneCurve& legend, const Run& run,

@@ -270,6 +270,124 @@ TEST(FingerJoints, RefusesRunsThatAreTooShort) {
     EXPECT_FALSE((JointParams{.MaterialWidth = 25}.Valid()));
 }
 
+// Where the body of a strip ends on the right, from its left end.
+double BodyEnd(const TKeloOnePath& strip, double fingerHeight) {
+    double end = 0;
+    for (const TNodeSimple node : NodesOf(strip)) {
+        if (node.Y == strip.BoundBox().Top - fingerHeight) end = std::max(end, node.X - strip.StartNode().X);
+    }
+    return end;
+}
+
+// At a convex corner the strip that ends there makes room for the next by the thickness of the sheet, or less as the
+// corner widens, and its last finger stands on what is left; notches never run into each other. Along a straight run
+// every notch has its finger at the same distance.
+void ExpectSoundCorners(const TKeloOneShape& shape, const JointParams& params) {
+    const TKeloShapes faces = PrepareFingerJointShapes(SetOf({shape}), false);
+    const std::optional<TKeloShapes> joints = BuildFingerJointsOnShapes(faces, params);
+    ASSERT_TRUE(joints);
+    const std::vector<TKeloOnePath> strips = StripsOf(*joints);
+    const double width = params.MaterialWidth;
+    std::size_t strip = 0;
+    int convexEnds = 0;
+    for (int index = 0; index < faces.Shape(0).Curve.PathCount(); ++index) {
+        SCOPED_TRACE(index);
+        const TKeloOnePath &outline = faces.Shape(0).Curve.Path(index),
+                           &notched = joints->Shape(kFace).Curve.Path(index);
+        EXPECT_TRUE(IsClosedContour(notched));
+        EXPECT_TRUE(DoesNotCrossItself(notched));
+        const std::vector<double> notches = NotchEnds(notched, outline);
+        const std::vector<Run> runs = SplitIntoRuns(outline, params);
+        std::size_t notch = 0;
+        double runStart = 0;
+        for (std::size_t i = 0; i < runs.size(); ++i, ++strip) {
+            const TKeloOnePath& body = strips.at(strip);
+            EXPECT_TRUE(DoesNotCrossItself(body));
+            const std::vector<double> fingers = FingerEnds(body);
+            const bool straight = std::ranges::all_of(runs[i].Path.Segments(), &TKeloOneSegment::IsLine);
+            for (const double end : fingers) {
+                if (straight) {
+                    EXPECT_NEAR(runStart + end, notches.at(notch), 1e-6) << "run " << i;
+                }
+                ++notch;
+            }
+            runStart += runs[i].Path.Length();
+            if (runs[i].End.Turn >= 0 || (!straight && i + 1 == runs.size())) continue;
+            ++convexEnds;
+            const double unrolled = straight ? runs[i].Path.Length()
+                                             : strips.at(strip + 1).StartNode().X - body.StartNode().X - params.Depth;
+            const double end = BodyEnd(body, width);
+            EXPECT_NEAR(end, unrolled + width * runs[i].End.Turn, 1e-6) << "run " << i;
+            EXPECT_LT(fingers.back(), end) << "run " << i;
+        }
+        EXPECT_EQ(notch, notches.size());
+    }
+    EXPECT_GT(convexEnds, 0);
+}
+
+TEST(FingerJoints, ThickSheetsKeepFingersClearOfConvexCorners) {
+    const struct {
+        const char* Name;
+        TKeloOneShape Shape;
+        JointParams Params;
+    } cases[] = {
+        {"square", HostShape({HostRectangle({}, 45, 45)}), {.MaterialWidth = 6}},
+        {"square, bent", HostShape({HostRectangle({}, 45, 45)}), {.MaterialWidth = 6, .Bending = 1}},
+        {"hexagon",
+         HostShape({HostPolygon({{0, 0}, {60, 0}, {90, 52}, {60, 104}, {0, 104}, {-30, 52}})}),
+         {.MaterialWidth = 8}},
+        {"half round",
+         HostShape({HostPath({{-60, 0}, {-60, 80}, {60, 80}, {60, 0}, {60, 0}, {-60, 0}, {-60, 0}})}),
+         {.MinFinger = 5, .MaxFinger = 8}},
+        {"rounded plate", HostShape({HostRoundedPlate()}), {.MaterialWidth = 8}},
+        {"rounded plate, short fingers", HostShape({HostRoundedPlate()}), {.MinFinger = 5, .MaxFinger = 8}},
+        {"letter", HostLetterR(), {.MaterialWidth = 8, .MinFinger = 12, .MaxFinger = 24}},
+        {"letter P", HostLetterP(), {.MaterialWidth = 6}},
+    };
+    for (const auto& [name, shape, params] : cases) {
+        for (const bool reverse : {false, true}) {
+            SCOPED_TRACE(testing::Message() << name << (reverse ? ", reversed" : ""));
+            TKeloOneShape turned = shape;
+            if (reverse) std::ranges::for_each(turned.Curve.Paths(), &TKeloOnePath::ReverseDirection);
+            ExpectSoundCorners(turned, params);
+        }
+    }
+}
+
+TEST(FingerJoints, TheSquareOfThickSheetGetsOneFingerASide) {
+    // The next strip covers the last 6 mm of each side: one period over the other 39, and 6 more gap.
+    const TKeloShapes joints = Joints({HostRectangle({}, 45, 45)}, {.MaterialWidth = 6, .LockDepth = false});
+    const std::vector<TKeloOnePath> strips = StripsOf(joints);
+    ASSERT_EQ(strips.size(), 4u);
+    for (const TKeloOnePath& strip : strips) {
+        EXPECT_EQ(FingerEnds(strip), (std::vector<double>{9.75, 29.25}));
+        EXPECT_NEAR(strip.BoundBox().Width(), 39, 1e-9);
+    }
+    // Each side gives up 19.5 by 6 of its area to a notch.
+    EXPECT_NEAR(std::abs(joints.Shape(kFace).Curve.Path(0).Area()), 45 * 45 - 4 * 19.5 * 6, 1e-6);
+}
+
+TEST(FingerJoints, RefusesCornersThatNoFingersClear) {
+    const struct {
+        const char* Name;
+        TKeloOnePath Outline;
+        JointParams Params;
+    } cases[] = {
+        // Without its last 6 mm the side is shorter than a period.
+        {"square", HostRectangle({}, 22, 22), {.MaterialWidth = 6}},
+        // The notches on both sides of a sharp tip run into each other, with or without the tip's allowance.
+        {"acute", HostPolygon({{0, 0}, {200, 0}, {60, 130}}), {.MaterialWidth = 8}},
+        {"acute, no allowance", HostPolygon({{0, 0}, {200, 0}, {60, 130}}), {.ProcessCorners = false}},
+    };
+    for (const auto& [name, outline, params] : cases) {
+        EXPECT_FALSE(BuildFingerJointsOnShapes(FacesOf({outline}), params)) << name;
+    }
+    // A side of 26 leaves its last gap of 6.5 mm as it was.
+    EXPECT_TRUE(BuildFingerJointsOnShapes(FacesOf({HostRectangle({}, 26, 26)}), {.MaterialWidth = 6}));
+    // An outline that crosses itself is the drawing's own.
+    EXPECT_TRUE(BuildFingerJointsOnShapes(FacesOf({HostPolygon({{0, 0}, {200, 0}, {0, 200}, {200, 200}})}), {}));
+}
+
 // Cusps, loops and curves that run back along themselves, on a coarse grid where such things are common.
 TEST(FingerJoints, TangledOutlinesGiveClosedFiniteResults) {
     std::mt19937 random(1);

@@ -1,6 +1,6 @@
 // From an outline to its runs, their periods and their pieces.
 #include "support/GeometryChecks.h"
-#include "tools/strips/finger_shapes/SplitRun.h"
+#include "tools/strips/finger_shapes/RunLayout.h"
 
 namespace kelo::finger_shapes {
 namespace {
@@ -117,6 +117,54 @@ TEST(FingerLayout, CurvedPeriodsAreAsLongAsTheSheetHidesTheirBulge) {
     // On a radius of 30 half of 30 mm bulges by 0.93 and half of 32 mm by 1.06: six of 30 mm and a rest.
     EXPECT_EQ(PeriodsOf(HostCircle({}, 30), {.MaterialWidth = 1}).size(), 6u);
     EXPECT_EQ(PeriodsOf(HostCircle({}, 30)).size(), 5u);
+}
+
+TEST(RunLayout, KeepsTheLayoutWhereTheLastFingerClearsTheCorner) {
+    const auto nodes = [](const SplitRun& periods) {
+        TNodeSimpleArr all;
+        for (const auto& [layout, lead, finger, trail] : periods) {
+            all.insert(all.end(), {{layout.gOffset, layout.Width}, {layout.gF1, layout.gF2}});
+            for (const RunPiece& piece : {lead, finger, trail}) {
+                for (const TKeloOneSegment& segment : piece)
+                    all.insert(all.end(), {segment.StartNode, segment.EndNode});
+            }
+        }
+        return all;
+    };
+    const struct {
+        const char* Name;
+        TKeloOnePath Outline;
+        JointParams Params;
+        bool Kept;
+    } cases[] = {
+        {"rectangle", HostRectangle({5, 7}, 190, 100), {}, true},
+        {"square", HostRectangle({}, 45, 45), {}, true},
+        // A quarter of a period of 24.05 clears 6 mm; one of 23.95 does not.
+        {"square, wide enough", HostRectangle({}, 48.1, 48.1), {.MaterialWidth = 6}, true},
+        {"square, too narrow", HostRectangle({}, 47.9, 47.9), {.MaterialWidth = 6}, false},
+        {"concave corners",
+         HostPolygon({{100, 0}, {200, 0}, {200, 60}, {80, 60}, {80, 150}, {0, 150}, {0, 0}}),
+         {},
+         true},
+        {"triangle", HostPolygon({{0, 0}, {200, 0}, {60, 130}}), {}, true},
+        {"circle", HostCircle({}, 100), {.MaterialWidth = 12}, true},
+        {"rounded plate", HostRoundedPlate(), {}, true},
+        {"letter", HostLetterR().Curve.Path(0), {}, true},
+        {"letter's hole", HostLetterR().Curve.Path(1), {.MaterialWidth = 8}, true},
+        {"letter P", HostLetterP().Curve.Path(0), {}, true},
+    };
+    for (const auto& [name, outline, params, kept] : cases) {
+        SCOPED_TRACE(name);
+        const PathType type = std::string_view(name).ends_with("hole") ? PathTypeHole : PathTypeOuter;
+        bool allKept = true;
+        for (finger_shapes::Run run : RunsOf(outline, params, type)) {
+            const SplitRun asLaid = SplitRunAtFingers(run.Path, LayoutFingers(run, params));
+            const std::optional<SplitRun> periods = LayOutRun(run, params);
+            ASSERT_TRUE(periods);
+            allKept = allKept && nodes(*periods) == nodes(asLaid);
+        }
+        EXPECT_EQ(allKept, kept);
+    }
 }
 
 TEST(SplitRun, CutsAtTheLengthsOfTheLayout) {
