@@ -68,15 +68,18 @@ void ApplyUnits(TComboBox& selector) {
     }
 }
 
-void DrawTitledItem(TCanvas& canvas, const TComboBox& combo, const std::string& title, int index) {
+void DrawTitledItem(TCanvas& canvas, const TComboBox& combo, const std::string& title, int index, ItemTexts texts) {
+    const std::string item = combo.Items().at(index);
     DrawTwoLines(canvas, combo.Scaled(5), combo.Scaled(2), canvas.Size().Height / 2, TranslateString(title),
-                 combo.Items().at(index), false);
+                 texts == ItemTexts::Translated ? TranslateString(item) : item, false);
 }
 
 TComboBox& AddTitledChoice(TControl& parent, const std::string& name, const std::string& title,
-                           const std::vector<std::string>& items) {
+                           const std::vector<std::string>& items, ItemTexts texts) {
     TComboBox& combo = parent.Add<TComboBox>(name, items, kTitledItemHeight);
-    combo.OnDrawItem = [&combo, title](TCanvas& canvas, int index) { DrawTitledItem(canvas, combo, title, index); };
+    combo.OnDrawItem = [&combo, title, texts](TCanvas& canvas, int index) {
+        DrawTitledItem(canvas, combo, title, index, texts);
+    };
     return combo;
 }
 

@@ -261,6 +261,27 @@ TEST_P(Looks, TranslatedTextsShowWholeAtEveryScale) {
     });
 }
 
+// The items of tall lists are translated like their titles, except in the edge-roll dialog, which keeps its own.
+TEST_F(GuiTest, TitledListsTranslateTheirItemsSaveInTheEdgeRoll) {
+    Drawing().Add(MakeRectangle(0, 0, 200, 100));
+    const auto picture = [&](int tool, const char* dialog, const char* list) {
+        UnloadPlugin();
+        Picture shown;
+        RunTool(tool, [&] {
+            const Window window = WaitForWindow(dialog);
+            WaitUntilIdle();
+            shown = window.Control(list).Capture();
+            window.Close();
+        });
+        return shown;
+    };
+    const Picture route = picture(52, "TRouteOptimizerFm", "FProcessUnit");
+    const Picture edgeRoll = picture(32, "TEdgeRoll2021Fm", "MethodCB");
+    PutFile(R"(C:\Kelo\ini\AI\Language.ini)", "[Language]\r\nEach path=Jeder Pfad\r\nSmooth edge=Glatte Kante\r\n");
+    EXPECT_FALSE(picture(52, "TRouteOptimizerFm", "FProcessUnit") == route);
+    EXPECT_TRUE(picture(32, "TEdgeRoll2021Fm", "MethodCB") == edgeRoll);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDialog, Looks, testing::ValuesIn(kDialogs), testing::PrintToStringParamName());
 
 using Panel = GuiTest;
