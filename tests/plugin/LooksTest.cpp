@@ -67,7 +67,7 @@ constexpr char kFormTexts[] =
     "berg\xE4nge\r\n"
     "0023442=Ma\xDF"
     "einheiten\r\n"
-    "0063832_0=Alle Ecken, \xE4u\xDF"
+    "0063832_0=Alle Ecken, ganz gleich wie spitz, \xE4u\xDF"
     "ere und innere\r\n"
     "0062660=Abrundung erzwingen, auch an kurzen Strecken\r\n"
     "0034195=\xDC"
@@ -111,11 +111,10 @@ std::string NameOf(HWND window) {
     return ClassOf(window) + " \"" + TextOf(window) + "\"";
 }
 
-// The caption's extent in the control's own font, wrapped at `width` if asked to.
-SIZE Extent(HWND window, int width, bool wrap) {
+// The extent of a text in the control's own font, wrapped at `width` if asked to.
+SIZE Extent(HWND window, const std::wstring& text, int width, bool wrap) {
     HDC dc = GetDC(window);
     HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
-    std::wstring text = Widen(TextOf(window));
     RECT box{0, 0, width, 0};
     DrawTextW(dc, text.c_str(), -1, &box, DT_CALCRECT | (wrap ? DT_WORDBREAK : DT_SINGLELINE));
     SelectObject(dc, old);
@@ -171,6 +170,17 @@ std::vector<std::string> Faults(HWND dialog, HWND unseen) {
             const LONG type = style & SS_TYPEMASK;
             if (type > SS_RIGHT && type != SS_SIMPLE && type != SS_LEFTNOWORDWRAP) continue;
             wrap = type <= SS_RIGHT;
+        } else if (kind == "ComboBox" && !(style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE))) {
+            // Every item, in the open list.
+            const int dropped = static_cast<int>(SendMessageW(control, CB_GETDROPPEDWIDTH, 0, 0));
+            for (int item = 0; item < SendMessageW(control, CB_GETCOUNT, 0, 0); ++item) {
+                std::wstring text(SendMessageW(control, CB_GETLBTEXTLEN, item, 0) + 1, 0);
+                text.resize(SendMessageW(control, CB_GETLBTEXT, item, reinterpret_cast<LPARAM>(text.data())));
+                if (const int needed = Extent(control, text, 0, false).cx; needed > dropped - 4) {
+                    faults.push_back(NameOf(control) + " opens too narrow for \"" + Narrow(text) + '"');
+                }
+            }
+            continue;
         } else if (kind == "Edit") {
             room -= 4;
             wrap = style & ES_MULTILINE;
@@ -178,7 +188,7 @@ std::vector<std::string> Faults(HWND dialog, HWND unseen) {
         } else {
             continue;
         }
-        const SIZE needed = Extent(control, room, wrap);
+        const SIZE needed = Extent(control, Widen(text), room, wrap);
         if (needed.cx > room || needed.cy > height) {
             std::ostringstream fault;
             fault << NameOf(control) << " needs " << needed.cx << 'x' << needed.cy << " in " << room << 'x' << height;
