@@ -16,6 +16,19 @@ namespace {
 constexpr int kNaturalWidth = 120, kTextMargin = 5;
 constexpr DWORD kStyle = CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP;
 
+// The open list is as wide as its longest item, so that a translated item that the closed box cuts short can be read
+// whole there. Owner-drawn items fit themselves into the box.
+void FitDroppedList(const TComboBox& combo, int width) {
+    if (combo.ItemHeight() <= 0) {
+        const int frame = 2 * combo.Scaled(kTextMargin) +
+                          (combo.ItemCount() > combo.DropDownCount ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+        for (const std::string& item : combo.Items()) {
+            width = std::max(width, MeasureText(item, combo.ScaledFont()).Width + frame);
+        }
+    }
+    Send(combo.Handle(), CB_SETDROPPEDWIDTH, width);
+}
+
 }  // namespace
 
 TComboBox::TComboBox(TComponent& owner, std::string name, const std::vector<std::string>& items, int itemHeight)
@@ -31,6 +44,9 @@ void TComboBox::SetItems(const std::vector<std::string>& items) {
     Send(Handle(), CB_RESETCONTENT);
     for (const std::string& item : items) Send(Handle(), CB_ADDSTRING, 0, Widen(item).c_str());
     SetItemIndex(index);
+    RECT box;
+    GetWindowRect(Handle(), &box);
+    FitDroppedList(*this, box.right - box.left);
 }
 
 int TComboBox::ItemIndex() const {
@@ -73,6 +89,7 @@ TSize TComboBox::NaturalSize(int) const {
 void TComboBox::MoveWindowTo(const TRect& bounds) {
     const int list = DropDownCount * static_cast<int>(Send(Handle(), CB_GETITEMHEIGHT)) + 2;
     Send(Handle(), CB_SETMINVISIBLE, DropDownCount);
+    FitDroppedList(*this, bounds.Width);
     TControl::MoveWindowTo({bounds.Left, bounds.Top, bounds.Width, bounds.Height + list});
 }
 

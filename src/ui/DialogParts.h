@@ -43,14 +43,13 @@ TComboBox& AddUnitSelector(TControl& parent, const std::string& centimetres);
 // Shows the lengths of the selector's form in its unit, with 2 decimals for millimetres.
 void ApplyUnits(TComboBox& selector);
 
-// How a list shows its items' own texts: some dialogs translate them, some show them as they stand.
-enum class ItemTexts { AsTheyStand, Translated };
-
-// A tall list whose items show the translated title above their own text in bold.
+// A tall list whose items show the translated title above their own text in bold. The items are translated too,
+// unless they are names that the user gave or a dialog keeps them as they stand.
+enum class ItemTexts { Translated, AsTheyStand };
 TComboBox& AddTitledChoice(TControl& parent, const std::string& name, const std::string& title,
-                           const std::vector<std::string>& items, ItemTexts texts = ItemTexts::AsTheyStand);
+                           const std::vector<std::string>& items, ItemTexts texts = ItemTexts::Translated);
 void DrawTitledItem(TCanvas& canvas, const TComboBox& combo, const std::string& title, int index,
-                    ItemTexts texts = ItemTexts::AsTheyStand);
+                    ItemTexts texts = ItemTexts::Translated);
 
 // A list whose items show a picture of 64 x 64 beside the title in bold and their own text, both translated.
 TComboBox& AddPictureChoice(TControl& parent, const std::string& name, const std::string& title,

@@ -59,7 +59,8 @@ private:
     TPresetBar& Presets = Options.Add<TPresetBar>(
         "Presets", PresetRules{.File = SettingsFile(kFormClass, "Profiles.ini"), .Sorted = true, .UnnamedSave = "New"});
     TComboBox& MethodCB =
-        AddTitledChoice(Options, "MethodCB", "Method", {"Smooth edge", "Sharp edge", "Without material thickness"});
+        AddTitledChoice(Options, "MethodCB", "Method", {"Smooth edge", "Sharp edge", "Without material thickness"},
+                        ItemTexts::AsTheyStand);
     TPageControl& MethodPage = Options.Add<TPageControl>("MethodPage", {.Grow = 1});
 
     TTabSheet& TabSheet1 = AddMethodSheet(Method::SmoothEdge);
@@ -127,7 +128,7 @@ TEdgeRoll2021Fm::TEdgeRoll2021Fm(TEdgeRollVars& vars) : TPreviewDialog(kFormClas
     Presets.OnLoaded = [this] { PresetLoaded(); };
     Presets.OnSaved = [this] { PresetSaved(); };
     Presets.preset_CB.OnDrawItem = [this](TCanvas& canvas, int index) {
-        DrawTitledItem(canvas, Presets.preset_CB, "Profile", index);
+        DrawTitledItem(canvas, Presets.preset_CB, "Profile", index, ItemTexts::AsTheyStand);
     };
     MethodCB.OnChange = [this] { MethodCBChange(); };
     MethodPage.OnChange = [this] {
