@@ -1,5 +1,9 @@
 #include "geometry/Geometry.h"
 
+#include <vector>
+
+#include "geometry/BoxIndex.h"
+
 namespace kelo {
 namespace {
 
@@ -103,6 +107,24 @@ bool RayCrossesEdge(TNodeSimple start, TNodeSimple end, TNodeSimple point) {
     if (point.X > std::max(start.X, end.X)) return true;
     if (point.X < std::min(start.X, end.X)) return false;
     return point.X > ((end.X - start.X) * point.Y + start.X * end.Y - end.X * start.Y) / (end.Y - start.Y);
+}
+
+std::optional<TNodeSimple> FindSelfCrossing(std::span<const TNodeSimple> nodes, bool closed, double parallel) {
+    std::vector<TRectDbl> edges;
+    for (std::size_t i = 1; i < nodes.size(); ++i) edges.push_back(BoxBetween(nodes[i - 1], nodes[i]));
+    const int last = static_cast<int>(edges.size()) - 1;
+    closed = closed && last > 0;
+
+    // Only edges whose boxes overlap can meet.
+    const BoxIndex index(edges);
+    std::optional<TNodeSimple> crossing;
+    for (int i = 0; i <= last && !crossing; ++i) {
+        index.ForEachOverlapping(edges[i], [&](int j) {
+            if (crossing || j <= i + 1 || (closed && i == 0 && j == last)) return;
+            crossing = SegmentIntersection(nodes[i], nodes[i + 1], nodes[j], nodes[j + 1], parallel);
+        });
+    }
+    return crossing;
 }
 
 }  // namespace kelo

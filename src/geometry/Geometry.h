@@ -30,6 +30,11 @@ std::optional<TNodeSimple> SegmentIntersection(TNodeSimple a1, TNodeSimple a2, T
 // `parallel` is SegmentIntersection's tolerance.
 TNodeSimpleArr WithoutLoops(const TNodeSimpleArr& points, double parallel);
 
+// A place where an edge of the polyline meets one that is not its neighbour, so touching counts; edges that only run
+// along each other are not seen. In a closed polyline the last edge and the first are neighbours too. `parallel` is
+// SegmentIntersection's tolerance.
+std::optional<TNodeSimple> FindSelfCrossing(std::span<const TNodeSimple> nodes, bool closed, double parallel);
+
 TNodeSimple RotatePoint(TNodeSimple center, TNodeSimple point, double alpha);
 void RotatePointInPlace(TNodeSimple center, TNodeSimple& point, double alpha);
 

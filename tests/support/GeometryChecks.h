@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iomanip>
 
-#include "geometry/BoxIndex.h"
+#include "geometry/Geometry.h"
 #include "shapes/ShapesClass.h"
 
 namespace kelo {
@@ -85,20 +85,10 @@ inline testing::AssertionResult IsClosedContour(const TKeloOnePath& path, double
 // along each other are not seen.
 inline testing::AssertionResult DoesNotCrossItself(const TKeloOnePath& path) {
     const TNodeSimpleArr nodes = OutlineOf(path);
-    std::vector<TRectDbl> edges;
-    for (std::size_t i = 1; i < nodes.size(); ++i) edges.push_back(BoxBetween(nodes[i - 1], nodes[i]));
-    const int last = static_cast<int>(edges.size()) - 1;
-    const bool closed = last > 0 && Near(nodes.front(), nodes.back());
-
-    const BoxIndex index(edges);
-    std::optional<TNodeSimple> crossing;
-    for (int i = 0; i <= last && !crossing; ++i) {
-        index.ForEachOverlapping(edges[i], [&](int j) {
-            if (crossing || j <= i + 1 || (closed && i == 0 && j == last)) return;
-            crossing = SegmentIntersection(nodes[i], nodes[i + 1], nodes[j], nodes[j + 1], 1e-9);
-        });
+    const bool closed = !nodes.empty() && Near(nodes.front(), nodes.back());
+    if (const auto crossing = FindSelfCrossing(nodes, closed, 1e-9)) {
+        return testing::AssertionFailure() << "the path crosses itself at " << *crossing;
     }
-    if (crossing) return testing::AssertionFailure() << "the path crosses itself at " << *crossing;
     return testing::AssertionSuccess();
 }
 

@@ -1,6 +1,5 @@
 #include "tools/strips/finger_shapes/FingerJoints.h"
 
-#include "geometry/BoxIndex.h"
 #include "tools/strips/finger_shapes/FingeredEdge.h"
 #include "tools/strips/finger_shapes/RunLayout.h"
 #include "tools/strips/finger_shapes/RunStrip.h"
@@ -34,19 +33,8 @@ bool CrossesItself(TKeloOnePath path) {
             if (nodes.empty() || PointDistance(nodes.back(), node) > kSamePoint) nodes.push_back(node);
         }
     }
-    std::vector<TRectDbl> edges;
-    for (std::size_t i = 1; i < nodes.size(); ++i) edges.push_back(BoxBetween(nodes[i - 1], nodes[i]));
-    const int last = static_cast<int>(edges.size()) - 1;
-    const bool closed = last > 0 && PointDistance(nodes.front(), nodes.back()) <= kSamePoint;
-    const BoxIndex index(edges);
-    bool crosses = false;
-    for (int i = 0; i <= last && !crosses; ++i) {
-        index.ForEachOverlapping(edges[i], [&](int j) {
-            if (crosses || j <= i + 1 || (closed && i == 0 && j == last)) return;
-            crosses = SegmentIntersection(nodes[i], nodes[i + 1], nodes[j], nodes[j + 1], kSamePoint).has_value();
-        });
-    }
-    return crosses;
+    const bool closed = !nodes.empty() && PointDistance(nodes.front(), nodes.back()) <= kSamePoint;
+    return FindSelfCrossing(nodes, closed, kSamePoint).has_value();
 }
 
 bool AddOutline(FaceParts& parts, const TKeloOnePath& outline, TNodeSimple stripCursor, const JointParams& params) {
