@@ -118,10 +118,12 @@ std::optional<TIntersectionNode> FindBendFillet(const TKeloOnePath& source, cons
     return fillet;
 }
 
+// In the legend's colour: black is the colour of a cut, and the markers lie on the face.
 void DrawFillet(const TIntersectionNode& fillet, TKeloShapes& shapes) {
-    shapes.AddShapeCircle(fillet.Node, fillet.Radius);
-    shapes.AddShapeLine(fillet.Node, fillet.NodeOnSource);
-    shapes.AddShapeLine(fillet.Node, fillet.NodeOnTarget);
+    const auto mark = [](TKeloOneShape& marker) { marker.ColorSetWithPaths(kNoColor, kLegendColor, 1); };
+    mark(shapes.AddShapeCircle(fillet.Node, fillet.Radius));
+    mark(shapes.AddShapeLine(fillet.Node, fillet.NodeOnSource));
+    mark(shapes.AddShapeLine(fillet.Node, fillet.NodeOnTarget));
 }
 
 }  // namespace
