@@ -62,12 +62,25 @@ Strip MeasureStrip(const TKeloOnePath& path, const TEdgeRollM3Params& p) {
     return strip;
 }
 
-// A fifth of the source's height below the source or the last strip; further where a top flange needs the room.
+bool HasMeander(const Strip& strip) {
+    return std::ranges::any_of(strip.Runs, [](const Run& run) { return run.Node.size() > 2; });
+}
+
+// A fifth of the source's height below the source or the last strip; further where a top flange or a meander needs
+// the room.
 TNodeSimple NextPosition(const TEdgeRollVars& vars, const Strip& strip) {
     const TEdgeRollM3Params& p = vars.M3Params;
     const TRectDbl& source = vars.SourceShapes.BoundBox();
     const bool first = vars.ContourShapes.ShapeCount() == 0;
-    const double above = first ? source.Bottom : vars.ContourShapes.BoundBox().Bottom, gap = source.Height() / 5;
+    const double gap = source.Height() / 5;
+    if (p.FlangeDirection == FlangeSide::Snake) {
+        // A meander reaches a flange's depth beyond both edges, and keeps the gap that outlines keep.
+        const double above =
+            first ? source.Bottom
+                  : std::min(vars.ContourShapes.BoundBox().Bottom, vars.BendLineShapes.BoundBox().Bottom);
+        return {source.Left, above - (HasMeander(strip) ? p.FlangeDepth : 0) - gap - p.Depth};
+    }
+    const double above = first ? source.Bottom : vars.ContourShapes.BoundBox().Bottom;
     const bool lowered = p.HasTopFlange() && (first || PolylineBox(strip.Flange).Top > gap);
     return {source.Left, above - (lowered ? p.FlangeDepth : 0) - gap - p.Depth};
 }

@@ -74,54 +74,58 @@ double AlongSegment(const TNewNodes& segment, std::size_t edge, TNodeSimple poin
     return PolylineLength(segment.Nodes.first(edge + 1)) + share * PolylineLength(segment.Nodes.subspan(edge, 2));
 }
 
-std::optional<Crossing> FirstCrossing(const TNewNodes& source, const TNewNodes& target) {
-    for (std::size_t i = 0; i + 1 < source.Nodes2.size(); ++i) {
-        for (std::size_t j = 0; j + 1 < target.Nodes2.size(); ++j) {
-            const auto point = SegmentIntersection(source.Nodes2[i], source.Nodes2[i + 1], target.Nodes2[j],
-                                                   target.Nodes2[j + 1], kCrossingTolerance);
-            if (point) return Crossing{*point, AlongSegment(source, i, *point), AlongSegment(target, j, *point)};
-        }
-    }
-    return std::nullopt;
-}
-
-// Where the two runs first cross once both are moved sideways; segments further apart than `reach` are passed over.
-std::optional<Crossing> FirstOffsetIntersection(const TKeloOnePath& source, const TKeloOnePath& target, double offset,
-                                                double reach) {
+// Every place where the two runs cross once both are moved sideways, in the order of their segments and edges;
+// segments further apart than `reach` are passed over.
+std::vector<Crossing> OffsetIntersections(const TKeloOnePath& source, const TKeloOnePath& target, double offset,
+                                          double reach) {
     const auto sourceNodes = BuildOffsetNodes(source, offset), targetNodes = BuildOffsetNodes(target, offset);
+    std::vector<Crossing> crossings;
     for (int i = 0; i < source.SegmentCount(); ++i) {
         for (int j = 0; j < target.SegmentCount(); ++j) {
             if (!BoundBoxesOverlap(source.Segment(i).BoundBox(), target.Segment(j).BoundBox(), reach)) continue;
-            if (const auto found = FirstCrossing(sourceNodes[i], targetNodes[j])) {
-                return Crossing{found->Point, LengthBefore(source, i) + found->AlongSource,
-                                LengthBefore(target, j) + found->AlongTarget};
+            const TNewNodes &from = sourceNodes[i], &to = targetNodes[j];
+            for (std::size_t k = 0; k + 1 < from.Nodes2.size(); ++k) {
+                for (std::size_t l = 0; l + 1 < to.Nodes2.size(); ++l) {
+                    const auto point = SegmentIntersection(from.Nodes2[k], from.Nodes2[k + 1], to.Nodes2[l],
+                                                           to.Nodes2[l + 1], kCrossingTolerance);
+                    if (!point) continue;
+                    crossings.push_back({*point, LengthBefore(source, i) + AlongSegment(from, k, *point),
+                                         LengthBefore(target, j) + AlongSegment(to, l, *point)});
+                }
             }
         }
     }
-    return std::nullopt;
+    return crossings;
 }
 
 std::optional<TIntersectionNode> FindBendFillet(const TKeloOnePath& source, const TKeloOnePath& target,
                                                 double cornerAngle, const TEdgeRollM1Params& params) {
     const double radius = params.RadiusAt(cornerAngle);
-    const auto centre = FirstOffsetIntersection(source, target, cornerAngle > 0 ? radius : -radius,
-                                                std::max(params.BendingRadius, params.BendingRadius2));
-    if (!centre) return std::nullopt;
+    const auto crossings = OffsetIntersections(source, target, cornerAngle > 0 ? radius : -radius,
+                                               std::max(params.BendingRadius, params.BendingRadius2));
+    if (crossings.empty()) return std::nullopt;
+    // Offset lines that cross again, far along the runs, meet where there is no bend; of equals the first is taken.
+    const double targetLength = LengthBefore(target, target.SegmentCount());
+    const auto centre = std::ranges::min_element(crossings, {}, [&](const Crossing& crossing) {
+        return crossing.AlongSource + targetLength - crossing.AlongTarget;
+    });
     TIntersectionNode fillet{.Node = centre->Point,
                              .NodeOnSource = source.GetPointPositionAt_New(centre->AlongSource),
                              .NodeOnTarget = target.GetPointPositionAt_New(centre->AlongTarget),
                              .OffsetSource = centre->AlongSource,
-                             .OffsetTarget = LengthBefore(target, target.SegmentCount()) - centre->AlongTarget,
+                             .OffsetTarget = targetLength - centre->AlongTarget,
                              .Radius = radius};
     fillet.AngleSource = AngleAtVertex(fillet.NodeOnSource, fillet.Node, fillet.NodeOnTarget);
     fillet.BendLength = params.NeutralRadiusAt(cornerAngle) * std::abs(fillet.AngleSource);
     return fillet;
 }
 
+// In the legend's colour: black is the colour of a cut, and the markers lie on the face.
 void DrawFillet(const TIntersectionNode& fillet, TKeloShapes& shapes) {
-    shapes.AddShapeCircle(fillet.Node, fillet.Radius);
-    shapes.AddShapeLine(fillet.Node, fillet.NodeOnSource);
-    shapes.AddShapeLine(fillet.Node, fillet.NodeOnTarget);
+    const auto mark = [](TKeloOneShape& marker) { marker.ColorSetWithPaths(kNoColor, kLegendColor, 1); };
+    mark(shapes.AddShapeCircle(fillet.Node, fillet.Radius));
+    mark(shapes.AddShapeLine(fillet.Node, fillet.NodeOnSource));
+    mark(shapes.AddShapeLine(fillet.Node, fillet.NodeOnTarget));
 }
 
 }  // namespace

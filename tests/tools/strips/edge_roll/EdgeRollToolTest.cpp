@@ -1,4 +1,5 @@
 // The edge-roll tool through the DLL.
+#include <algorithm>
 #include <cmath>
 
 #include "support/GuiTest.h"
@@ -155,10 +156,10 @@ TEST_F(EdgeRollTool, WarnsAndStillBuilds) {
         EXPECT_EQ(DismissMessage(), "Bending radius must be bigger than material width!");
         EXPECT_TRUE(DismissMessage().starts_with("Some segments in objects causes problems!"));
     });
-    // Three pieces, then a circle and two radii for each of six bends; the crosses stay in the preview.
-    const Lengths black = Widths(kBlack);
-    ASSERT_EQ(black.size(), 3u + 6 * 3);
-    EXPECT_EQ(black[3], 8);
+    // Three pieces in the colour of cuts. A circle and two radii mark each of six bends in the legend's colour, since
+    // in black a laser would cut them out of the face; the crosses stay in the preview.
+    EXPECT_EQ(Widths(kBlack).size(), 3u);
+    EXPECT_EQ(std::ranges::count(Widths(kLegendGreen), 8), 6);
 }
 
 TEST_F(EdgeRollTool, PlacesNothingWhenCancelledOrRefused) {

@@ -233,6 +233,25 @@ TEST(FixShapes, TakesTheFilletOnlyWhereItTouchesNearerToTheCorner) {
     }
 }
 
+TEST(FixShapes, TakesTheCrossingNearestTheBend) {
+    // A half disc of radius 60, from the left over the top, then back along its diameter. Moved in by 4, the arc and
+    // the diameter cross near both of its corners; only the right one is the bend, as the strip starts at the left.
+    constexpr double k = 60 * 0.5522847498;
+    const TKeloOnePath halfDisc =
+        HostPath({{-60, 0}, {-60, k}, {-k, 60}, {0, 60}, {k, 60}, {60, k}, {60, 0}, {60, 0}, {-60, 0}, {-60, 0}});
+    TEdgeRollM1Params params = kSmooth;
+    params.FixFace = true;
+    const TEdgeRollVars vars = Built(Prepared(halfDisc), params);
+    ASSERT_EQ(vars.FixedFaceShapes.ShapeCount(), 3);
+    // The circle of radius 4 on the diameter and inside the arc: x = sqrt(56^2 - 4^2).
+    const double x = std::sqrt(56.0 * 56 - 16);
+    EXPECT_TRUE(Near(vars.FixedFaceShapes.Shape(0).BoundBox().Center(), {x, 4}, 0.05))
+        << vars.FixedFaceShapes.Shape(0).BoundBox().Center();
+    EXPECT_TRUE(AllNear(NodesOf(vars.FixedFaceShapes.Shape(1).Curve.Path(0)), {{x, 4}, {x, 0}}, 0.05));
+    EXPECT_TRUE(
+        AllNear(NodesOf(vars.FixedFaceShapes.Shape(2).Curve.Path(0)), {{x, 4}, {x * 60 / 56, 4 * 60 / 56.0}}, 0.05));
+}
+
 TEST(SmoothEdge, SurvivesAwkwardShapesAtTheLimitsOfItsControls) {
     for (int limits = 0; limits < 32; ++limits) {
         const auto either = [&](int bit, double low, double high) { return limits >> bit & 1 ? high : low; };

@@ -113,19 +113,34 @@ TEST(ThinStrip, ASnakeCrossesTheStripBetweenChords) {
         Prepared(HostPolyline({{0, 0}, {50, 0}, {98, 14}, {148, 14}, {196, 0}, {196, 50}})), Params(FlangeSide::Snake));
     const auto lines = PathsIn(vars.BendLineShapes);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(AllNear(NodesOf(lines[1]), {{50, 10}, {50, -120}, {100, -120}, {100, 10}, {150, 10}, {150, -120}}));
-    EXPECT_TRUE(Near(vars.ContourShapes.BoundBox(), TRectDbl{0, -10, 250, -100}));
+    // The meander reaches 20 beyond the strip, and its top stays a fifth of the source's height below the source.
+    EXPECT_TRUE(AllNear(NodesOf(lines[1]), {{50, -10}, {50, -140}, {100, -140}, {100, -10}, {150, -10}, {150, -140}}));
+    EXPECT_TRUE(Near(vars.ContourShapes.BoundBox(), TRectDbl{0, -30, 250, -120}));
+}
+
+TEST(ThinStrip, SnakesKeepTheGapAboveAndBelowTheirMeanders) {
+    // 50 high, so the gap is 10. The rectangle's runs are straight and get no meander.
+    const TKeloOnePath meandering = HostPolyline({{0, 0}, {50, 0}, {98, 14}, {148, 14}, {196, 0}, {196, 50}});
+    const TEdgeRollVars vars =
+        Built(Prepared({HostShape({meandering}), HostShape({Rectangle()}), HostShape({meandering})}),
+              Params(FlangeSide::Snake));
+    const struct {
+        double OutlineTop, LinesTop, LinesBottom;
+    } strips[] = {{-30, -10, -140}, {-150, -150, -240}, {-270, -250, -380}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(vars.ContourShapes.Shape(i).BoundBox().Top, strips[i].OutlineTop, 1e-6) << i;
+        EXPECT_NEAR(vars.ContourShapes.Shape(i).BoundBox().Bottom, strips[i].OutlineTop - 90, 1e-6) << i;
+        EXPECT_NEAR(vars.BendLineShapes.Shape(i).BoundBox().Top, strips[i].LinesTop, 1e-6) << i;
+        EXPECT_NEAR(vars.BendLineShapes.Shape(i).BoundBox().Bottom, strips[i].LinesBottom, 1e-6) << i;
+    }
 }
 
 TEST(ThinStrip, LaterStripsClearTheOneAbove) {
     const struct {
         FlangeSide Side;
         double Flange, Gap;  // between the outlines; a fifth of the source's height is 10
-    } cases[] = {{FlangeSide::None, 20, 10},
-                 {FlangeSide::Bottom, 20, 10},
-                 {FlangeSide::Top, 8, 2},
-                 {FlangeSide::Top, 20, 10},
-                 {FlangeSide::Both, 20, 10}};
+    } cases[] = {{FlangeSide::None, 20, 10}, {FlangeSide::Bottom, 20, 10}, {FlangeSide::Top, 8, 2},
+                 {FlangeSide::Top, 20, 10},  {FlangeSide::Both, 20, 10},   {FlangeSide::Snake, 20, 10}};
     for (const auto& [side, flange, gap] : cases) {
         TEdgeRollM3Params params = Params(side);
         params.FlangeDepth = flange;
