@@ -9,7 +9,7 @@ namespace kelo {
 namespace {
 
 using Shell = GuiTest;
-constexpr int kNoTool = 99, kAboutButton = 9;
+constexpr int kNoTool = 99, kAboutButton = 9, kRouteTool = 52;
 constexpr char kPanelFile[] = R"(c:\Kelo\ini\AI\KeloPanel\Config.ini)";
 
 std::string StoredPosition() {
@@ -120,6 +120,30 @@ TEST_F(Shell, LoadingAndUnloadingLeavesNoHandles) {
     for (int i = 0; i < 50; ++i) round();
     EXPECT_EQ(CountHandles(), before);
     EXPECT_EQ(GetModuleHandleW(kPluginFile), nullptr);
+}
+
+// A host may load and unload the library for every use. Before it gave back the C++ runtime's reserve for throwing
+// when memory runs out, every round left 73 KB behind. What Wine keeps for each of our labels (24 bytes) and the
+// threads library for the host's thread (under 1 KB) stay; the bound lies well above them.
+TEST_F(Shell, LoadingUsingAndUnloadingKeepsTheMemoryFlat) {
+    constexpr int kRounds = 12;
+    constexpr std::int64_t kMostPerRound = 8 << 10, kPageRun = 64 << 10;
+    Drawing().Add(MakeRectangle(0, 0, 100, 50));
+    const auto round = [this] {
+        RunTool(kPanelTool, [] { WaitForWindow("TKeloPanel"); });
+        RunTool(kNoTool, [] { WaitForWindow("TKeloAboutFm").Press("OK"); });
+        RunTool(kRouteTool, [] { WaitForWindow("TRouteOptimizerFm").Key(VK_ESCAPE); });
+        UnloadPlugin();
+    };
+    // The system libraries that the first rounds load stay, with their caches.
+    round();
+    round();
+    const MemoryUse before = MeasureMemory();
+    for (int i = 0; i < kRounds; ++i) round();
+    const MemoryUse after = MeasureMemory();
+    EXPECT_LE(after.Heap - before.Heap, kRounds * kMostPerRound);
+    // Heaps commit whole runs of pages.
+    EXPECT_LE(after.Private - before.Private, kRounds * kMostPerRound + kPageRun);
 }
 
 }  // namespace kelo
