@@ -9,7 +9,7 @@ namespace kelo {
 namespace {
 
 using Shell = GuiTest;
-constexpr int kNoTool = 99, kAboutButton = 9;
+constexpr int kNoTool = 99, kAboutButton = 9, kRouteTool = 52;
 constexpr char kPanelFile[] = R"(c:\Kelo\ini\AI\KeloPanel\Config.ini)";
 
 std::string StoredPosition() {
@@ -18,6 +18,24 @@ std::string StoredPosition() {
 
 bool FolderExists(const char* path) {
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Kernel handles of this process: a handle's value is a multiple of 4 and is accepted alone.
+int CountKernelHandles() {
+    constexpr UINT_PTR kFirst = 4, kStep = 4, kLast = 0xFFFF;
+    int count = 0;
+    for (UINT_PTR value = kFirst; value <= kLast; value += kStep) {
+        DWORD flags;
+        count += GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags) != 0;
+    }
+    return count;
+}
+
+// The lowest thread-local slot that is free, the one that the next to ask is given.
+DWORD FreeThreadSlot() {
+    const DWORD slot = TlsAlloc();
+    TlsFree(slot);
+    return slot;
 }
 
 }  // namespace
@@ -120,6 +138,37 @@ TEST_F(Shell, LoadingAndUnloadingLeavesNoHandles) {
     for (int i = 0; i < 50; ++i) round();
     EXPECT_EQ(CountHandles(), before);
     EXPECT_EQ(GetModuleHandleW(kPluginFile), nullptr);
+}
+
+// A host may load and unload the library for every use. The C++ runtime's reserve for throwing when memory runs out
+// (73 KB) stayed behind at every round, and so did the threads library's two handles and thread-local slot for the
+// host's thread, of which a process has only about a thousand. What Wine keeps for each of our labels (24 bytes) and
+// the threads library's record of that thread (under 1 KB) stay; the bound lies well above them.
+TEST_F(Shell, RoundsOfLoadingUsingAndUnloadingLeaveTheHostAsItWas) {
+    constexpr int kRounds = 12;
+    constexpr std::int64_t kMostPerRound = 8 << 10, kPageRun = 64 << 10;
+    // Wine makes the event of a lock when two threads first meet at it, in whichever round that happens.
+    constexpr int kOneOffHandles = 3;
+    Drawing().Add(MakeRectangle(0, 0, 100, 50));
+    const auto round = [this] {
+        RunTool(kPanelTool, [] { WaitForWindow("TKeloPanel"); });
+        RunTool(kNoTool, [] { WaitForWindow("TKeloAboutFm").Press("OK"); });
+        RunTool(kRouteTool, [] { WaitForWindow("TRouteOptimizerFm").Key(VK_ESCAPE); });
+        UnloadPlugin();
+    };
+    // The system libraries that the first rounds load stay, with their caches.
+    round();
+    round();
+    const MemoryUse before = MeasureMemory();
+    const int handles = CountKernelHandles();
+    const DWORD slot = FreeThreadSlot();
+    for (int i = 0; i < kRounds; ++i) round();
+    const MemoryUse after = MeasureMemory();
+    EXPECT_LE(after.Heap - before.Heap, kRounds * kMostPerRound);
+    // Heaps commit whole runs of pages.
+    EXPECT_LE(after.Private - before.Private, kRounds * kMostPerRound + kPageRun);
+    EXPECT_LE(CountKernelHandles() - handles, kOneOffHandles);
+    EXPECT_EQ(FreeThreadSlot(), slot);
 }
 
 }  // namespace kelo

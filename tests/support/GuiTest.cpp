@@ -1,5 +1,7 @@
 #include "support/GuiTest.h"
 
+#include <vector>
+
 #include "host/CollectorForm.h"
 #include "host/HostConnection.h"
 #include "platform/Files.h"
@@ -93,6 +95,27 @@ HandleCounts CountHandles() {
         }
     });
     return counts;
+}
+
+MemoryUse MeasureMemory() {
+    MemoryUse use{};
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr) + 16);
+    heaps.resize(GetProcessHeaps(heaps.size(), heaps.data()));
+    for (const HANDLE heap : heaps) {
+        HeapLock(heap);
+        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) use.Heap += entry.cbData;
+        }
+        HeapUnlock(heap);
+    }
+    MEMORY_BASIC_INFORMATION region;
+    for (const char* at = nullptr; VirtualQuery(at, &region, sizeof region) == sizeof region;) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) use.Private += region.RegionSize;
+        const char* const next = static_cast<const char*>(region.BaseAddress) + region.RegionSize;
+        if (next <= at) break;
+        at = next;
+    }
+    return use;
 }
 
 std::ostream& operator<<(std::ostream& stream, const HandleCounts& counts) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -63,6 +64,12 @@ struct HandleCounts {
 };
 HandleCounts CountHandles();
 std::ostream& operator<<(std::ostream& stream, const HandleCounts& counts);
+
+// Of this process, in bytes: what its heaps hand out, and the private memory that it has committed.
+struct MemoryUse {
+    std::int64_t Heap, Private;
+};
+MemoryUse MeasureMemory();
 
 namespace standin {
 std::ostream& operator<<(std::ostream& stream, const Point& point);
