@@ -17,9 +17,11 @@ constexpr char kUsage[] =
     "Usage: kelo-host [drawing.svg] [--tool N] [--press CAPTION]... [--screenshot out.png] [--save out.svg]\n"
     "                 [--installed]\n"
     "  --tool N       calls the plug-in with this tool number; 8 is the panel\n"
-    "  --press        presses this button; the run is then unattended, and messages are printed and dismissed\n"
+    "  --press        presses this button in the front dialog\n"
     "  --screenshot   saves the plug-in's dialog just before the last press, else the host's window, and ends the run\n"
     "  --save         saves the drawing when the tool has returned, and ends the run\n"
+    "  With --press, --screenshot or --save the run is unattended: messages are printed and dismissed, and a dialog\n"
+    "  that is left open is closed.\n"
     "  --installed    offers no document of its own: the plug-in reaches the host installed on this machine\n";
 
 struct UsageError : std::runtime_error {
@@ -104,13 +106,17 @@ void Run(const Options& options) {
     };
     const HostWindow window(host.Drawing(), [&] { runTool(kPanelTool); });
 
-    if (!options.Presses.empty()) {
+    // A tool without a dialog, such as the divide, runs unattended with no press at all.
+    const bool unattended = !options.Presses.empty() || !(options.Screenshot + options.Save).empty();
+    if (options.Tool && unattended) {
         Drive([&] { runTool(*options.Tool); }, [&] { PressButtons(options, Window(window.Handle())); });
-    } else {
-        if (options.Tool) runTool(*options.Tool);
+    } else if (options.Tool) {
+        runTool(*options.Tool);
+    }
+    if (options.Presses.empty()) {
         window.Refresh();
         if (!options.Screenshot.empty()) Picture::Of(window.Handle()).Save(options.Screenshot);
-        if ((options.Screenshot + options.Save).empty()) RunMessageLoop();
+        if (!unattended) RunMessageLoop();
     }
     if (!options.Save.empty()) SaveSvg(host.Drawing(), options.Save);
     plugin.reset();  // While the window that may own its panel is still there.
