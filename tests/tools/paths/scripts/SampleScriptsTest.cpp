@@ -52,5 +52,28 @@ INSTANTIATE_TEST_SUITE_P(Shipped, SampleScript,
                                          Sample{"flange.kps", "Round flange", 8, 220, 220},
                                          Sample{"bracket.kps", "Angle bracket with slot", 3, 150, 100}));
 
+// The guide's example of a table: one size given by an expression, two by numbers.
+struct PlateScript : GuiTest {};
+
+TEST_F(PlateScript, DrawsATableOfCopies) {
+    PutFile(R"(C:\Kelo\ini\AI\TScripts\plate.kps)", FileContent(SamplePath("scripts/plate.kps")));
+    RunTool(59, [] {
+        const Window dialog = WaitForWindow("TScriptsFm2022");
+        dialog.ChooseTab("Table");
+        dialog.Control("ValueMemo1").Type("h/4\t200\t120\t10\t2\r20\t300\t100\t15\t1");
+        dialog.Press("OK");
+    });
+    const std::vector<ItemPtr> placed = Drawing().NewItems();
+    ASSERT_EQ(placed.size(), 9u);
+    const double outlines[] = {200, 200, 300}, holes[] = {30, 30, 20};
+    for (int copy = 0; copy < 3; ++copy) {
+        EXPECT_NEAR(placed[3 * copy]->BoundsMm().Width(), outlines[copy], 1e-6) << copy;
+        EXPECT_NEAR(placed[3 * copy + 1]->BoundsMm().Width(), holes[copy], 1e-6) << copy;
+    }
+    // 100 mm apart, in one row.
+    EXPECT_NEAR(placed[3]->BoundsMm().Left - placed[0]->BoundsMm().Right, 100, 1e-6);
+    EXPECT_NEAR(placed[6]->BoundsMm().Bottom, placed[0]->BoundsMm().Bottom, 1e-6);
+}
+
 }  // namespace
 }  // namespace kelo
