@@ -41,4 +41,10 @@ for command in "${commands[@]}"; do
         failed=1
     fi
 done
+# The hot wire's picks: its cut starts at the corner point 1 mm below and left of the lettering's box, and crosses to
+# the B's lower left corner.
+if ! grep -q 'd="M49 356L49 356L49 356L50 350L' "$work/51.svg"; then
+    echo "The hot wire joined nothing" >&2
+    failed=1
+fi
 exit $failed

@@ -36,6 +36,7 @@ TEST(HostProgram, SaysWhatWentWrong) {
         {R"(--save c:\Kelo\missing\out.svg)", "Cannot write"},
         {"--tool", "--tool needs a value"},
         {"--fast", "Unexpected argument --fast"},
+        {"--tool 51 --click 1", "--click needs X,Y"},
     };
     for (const auto& [arguments, error] : cases) {
         const Outcome outcome = RunProgram(arguments);
