@@ -31,6 +31,8 @@ TEST(HostProgram, SavesTheDrawingAndAPicture) {
 }
 
 TEST(HostProgram, SaysWhatWentWrong) {
+    // One case a line.
+    // clang-format off
     const std::pair<const char*, const char*> cases[] = {
         {"missing.svg", "Cannot open missing.svg"},
         {R"(--save c:\Kelo\missing\out.svg)", "Cannot write"},
@@ -38,6 +40,7 @@ TEST(HostProgram, SaysWhatWentWrong) {
         {"--fast", "Unexpected argument --fast"},
         {"--tool 51 --click 1", "--click needs X,Y"},
     };
+    // clang-format on
     for (const auto& [arguments, error] : cases) {
         const Outcome outcome = RunProgram(arguments);
         EXPECT_NE(outcome.ExitCode, 0) << arguments;
