@@ -1,5 +1,6 @@
 // kelo-host: what the plug-in runs in where the real host is absent.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -14,22 +15,32 @@ namespace kelo::standin {
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: kelo-host [drawing.svg] [--tool N] [--press CAPTION]... [--screenshot out.png] [--save out.svg]\n"
-    "                 [--installed]\n"
+    "Usage: kelo-host [drawing.svg] [--tool N] [--press CAPTION | --click X,Y]... [--screenshot out.png]\n"
+    "                 [--save out.svg] [--installed]\n"
     "  --tool N       calls the plug-in with this tool number; 8 is the panel\n"
-    "  --press        presses this button; the run is then unattended, and messages are printed and dismissed\n"
+    "  --press        presses this button in the front dialog\n"
+    "  --click        clicks the front dialog's preview where it shows the drawing's point X,Y (millimetres, y up),\n"
+    "                 for a preview fitted to the selection and a millimetre round it, as the hot wire's is\n"
     "  --screenshot   saves the plug-in's dialog just before the last press, else the host's window, and ends the run\n"
     "  --save         saves the drawing when the tool has returned, and ends the run\n"
-    "  --installed    offers no document of its own: the plug-in reaches the host installed on this machine\n";
+    "  --installed    offers no document of its own: the plug-in reaches the host installed on this machine\n"
+    "  With --press, --click, --screenshot or --save the run is unattended: messages are printed and dismissed,\n"
+    "  and a dialog that is left open is closed.\n";
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A button to press, or a point of the drawing to click in the preview.
+struct Step {
+    std::string Press;
+    std::optional<Point> Click;
+};
+
 struct Options {
     std::string Drawing, Screenshot, Save;
     std::optional<int> Tool;
-    std::vector<std::string> Presses;
+    std::vector<Step> Steps;
     bool Installed = false, Help = false;
 };
 
@@ -44,7 +55,13 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             options.Tool = ParseInt(value());
             if (!options.Tool) throw UsageError("--tool needs a number");
         } else if (argument == "--press") {
-            options.Presses.push_back(value());
+            options.Steps.push_back({value(), {}});
+        } else if (argument == "--click") {
+            const std::string point = value();
+            const std::size_t comma = point.find(',');
+            const auto x = ParseFloat(point.substr(0, comma), '.'), y = ParseFloat(point.substr(comma + 1), '.');
+            if (comma == std::string::npos || !x || !y) throw UsageError("--click needs X,Y");
+            options.Steps.push_back({{}, Point{*x, *y}});
         } else if (argument == "--screenshot") {
             options.Screenshot = value();
         } else if (argument == "--save") {
@@ -62,7 +79,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     if (options.Installed && !options.Tool) options.Tool = kPanelTool;
     if (options.Installed && !(options.Drawing + options.Save).empty())
         throw UsageError("--installed takes no drawing");
-    if (!options.Presses.empty() && !options.Tool) throw UsageError("--press needs --tool");
+    if (!options.Steps.empty() && !options.Tool) throw UsageError("--press and --click need --tool");
     return options;
 }
 
@@ -70,15 +87,39 @@ void PrintMessage(const std::string& text) {
     std::printf("Message: %s\n", ReplaceAll(ReplaceAll(text, "\r\n", "\n"), "\r", "\n").c_str());
 }
 
+// Where a preview fitted to the selection and a millimetre round it shows `point`, in its client pixels. The
+// plug-in's previews centre what they fit, 6 pixels from their edges within a frame that takes 2 pixels of their
+// width and height; a pixel either way is within a pick's reach.
+POINT PreviewPixel(const Window& preview, const Document& drawing, Point point) {
+    std::optional<Box> box;
+    for (const ItemPtr& item : drawing.Selection()) box = box ? Union(*box, item->BoundsMm()) : item->BoundsMm();
+    if (!box) throw DriverError("Nothing is selected to click on");
+    constexpr double kMargin = 6, kFrame = 2;
+    const SIZE size = preview.ClientSize();
+    const double width = size.cx - kFrame - 2 * kMargin, height = size.cy - kFrame - 2 * kMargin;
+    const double scale = std::min(width / (box->Width() + 2), height / (box->Height() + 2));
+    return {static_cast<LONG>(
+                std::lround(kMargin + (width - (box->Width() + 2) * scale) / 2 + (point.X - box->Left + 1) * scale)),
+            static_cast<LONG>(
+                std::lround(kMargin + (height - (box->Height() + 2) * scale) / 2 + (box->Top + 1 - point.Y) * scale))};
+}
+
 // The script of an unattended run.
-void PressButtons(const Options& options, const Window& hostWindow) {
+void TakeSteps(const Options& options, const Window& hostWindow, const Document& drawing) {
     const auto dismissMessages = [] { std::ranges::for_each(DismissMessages(), PrintMessage); };
-    for (const std::string& caption : options.Presses) {
+    for (const Step& step : options.Steps) {
         dismissMessages();
         const Window dialog = FrontWindow();
-        if (!dialog || dialog == hostWindow) throw DriverError("No dialog is open to press \"" + caption + "\" in");
-        const Window button = dialog.Control(caption);
-        if (&caption == &options.Presses.back() && !options.Screenshot.empty()) dialog.Screenshot(options.Screenshot);
+        const std::string what = step.Click ? "click" : "press \"" + step.Press + '"';
+        if (!dialog || dialog == hostWindow) throw DriverError("No dialog is open to " + what + " in");
+        if (step.Click) {
+            const Window preview = dialog.Control("PreviewImage");
+            const POINT pixel = PreviewPixel(preview, drawing, *step.Click);
+            preview.Click(pixel.x, pixel.y);
+            continue;
+        }
+        const Window button = dialog.Control(step.Press);
+        if (&step == &options.Steps.back() && !options.Screenshot.empty()) dialog.Screenshot(options.Screenshot);
         button.Press();
     }
     dismissMessages();
@@ -104,13 +145,17 @@ void Run(const Options& options) {
     };
     const HostWindow window(host.Drawing(), [&] { runTool(kPanelTool); });
 
-    if (!options.Presses.empty()) {
-        Drive([&] { runTool(*options.Tool); }, [&] { PressButtons(options, Window(window.Handle())); });
-    } else {
-        if (options.Tool) runTool(*options.Tool);
+    // A tool without a dialog, such as the divide, runs unattended with no press at all.
+    const bool unattended = !options.Steps.empty() || !(options.Screenshot + options.Save).empty();
+    if (options.Tool && unattended) {
+        Drive([&] { runTool(*options.Tool); }, [&] { TakeSteps(options, Window(window.Handle()), host.Drawing()); });
+    } else if (options.Tool) {
+        runTool(*options.Tool);
+    }
+    if (options.Steps.empty() || options.Steps.back().Click) {
         window.Refresh();
         if (!options.Screenshot.empty()) Picture::Of(window.Handle()).Save(options.Screenshot);
-        if ((options.Screenshot + options.Save).empty()) RunMessageLoop();
+        if (!unattended) RunMessageLoop();
     }
     if (!options.Save.empty()) SaveSvg(host.Drawing(), options.Save);
     plugin.reset();  // While the window that may own its panel is still there.

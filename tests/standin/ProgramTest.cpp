@@ -31,12 +31,16 @@ TEST(HostProgram, SavesTheDrawingAndAPicture) {
 }
 
 TEST(HostProgram, SaysWhatWentWrong) {
+    // One case a line.
+    // clang-format off
     const std::pair<const char*, const char*> cases[] = {
         {"missing.svg", "Cannot open missing.svg"},
         {R"(--save c:\Kelo\missing\out.svg)", "Cannot write"},
         {"--tool", "--tool needs a value"},
         {"--fast", "Unexpected argument --fast"},
+        {"--tool 51 --click 1", "--click needs X,Y"},
     };
+    // clang-format on
     for (const auto& [arguments, error] : cases) {
         const Outcome outcome = RunProgram(arguments);
         EXPECT_NE(outcome.ExitCode, 0) << arguments;
