@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <span>
 
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -27,6 +28,39 @@ std::string KeyRow(const std::string& key, const std::string& text) {
     const bool plain =
         text.find('=') == text.npos && !text.starts_with('"') && (text.empty() || Trim(text).ends_with(text.back()));
     return kIndent + key + '=' + (plain ? text : '"' + ReplaceAll(text, "\"", "\"\"") + '"');
+}
+
+bool IsRow(const std::string& trimmed) {
+    return ToUtf16(trimmed).size() >= 2;
+}
+
+std::string* FieldOf(TOption& option, const std::string& key) {
+    if (key == "name") return &option.Name;
+    if (key == "caption") return &option.Caption;
+    if (key == "value") return &option.Value;
+    return nullptr;
+}
+
+bool IsField(const std::string& key) {
+    TOption option;
+    return FieldOf(option, key) != nullptr;
+}
+
+// As the option holds it.
+std::string FieldText(const KeyText& row) {
+    return row.Key == "value" ? WithPoint(row.Text) : row.Text;
+}
+
+// The row that gives the key its text. The last row of the key among `rows` gave it before: one that reads back only
+// as it stands, with an "=" in its text, is kept while the text is the same.
+std::string OwnedRow(const std::string& key, const std::string& text, const Lines& rows) {
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        const std::optional<KeyText> split = SplitKeyRow(*row);
+        if (!split || split->Key != key) continue;
+        if (split->AsWritten && FieldText(*split) == text) return kIndent + *row;
+        break;
+    }
+    return KeyRow(key, text);
 }
 
 std::string PointsRow(std::initializer_list<TNodeSimple> points, double unitLength) {
@@ -55,15 +89,32 @@ std::vector<Section> SplitSections(const Lines& script) {
     std::vector<Section> sections;
     for (size_t number = 0; number < script.size(); ++number) {
         std::string line = Trim(script[number]);
-        if (ToUtf16(line).size() < 2) continue;
+        if (!IsRow(line)) continue;
         if (line.front() == '<') {
             if (!sections.empty()) sections.back().Closed = true;
-            sections.push_back({std::move(line), {}, number});
+            sections.push_back({.Tag = std::move(line), .FirstLine = number});
         } else if (!sections.empty()) {
             sections.back().Rows.push_back(std::move(line));
+            sections.back().RowLines.push_back(number);
         }
     }
     return sections;
+}
+
+// Where SplitFields ends its first field.
+size_t FirstDelimiter(std::string_view text, char delimiter) {
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"' && quoted && text.substr(i + 1).starts_with('"')) {
+            ++i;
+        } else if (c == '"' && (quoted || i == 0)) {
+            quoted = !quoted;
+        } else if (c == delimiter && !quoted) {
+            return i;
+        }
+    }
+    return text.npos;
 }
 
 std::vector<std::string> SplitFields(std::string_view text, char delimiter) {
@@ -90,17 +141,21 @@ std::optional<std::string> DisplayName(const Lines& script) {
     return parts.size() == 2 ? std::optional(parts[1]) : std::nullopt;
 }
 
+std::optional<KeyText> SplitKeyRow(std::string_view row) {
+    const std::vector<std::string> parts = SplitFields(row, '=');
+    if (parts.size() < 2) return std::nullopt;
+    if (parts.size() == 2) return KeyText{parts[0], parts[1]};
+    return KeyText{parts[0], std::string(row.substr(FirstDelimiter(row, '=') + 1)), true};
+}
+
 Options ParseScriptOptions(const Lines& script) {
     Options options;
     TOption option;
     for (const Section& section : SplitSections(script)) {
         if (section.Tag != kOptionTag || !section.Closed) continue;
         for (const std::string& row : section.Rows) {
-            const std::vector<std::string> parts = SplitFields(row, '=');
-            if (parts.size() != 2) continue;
-            if (parts[0] == "name") option.Name = parts[1];
-            if (parts[0] == "caption") option.Caption = parts[1];
-            if (parts[0] == "value") option.Value = WithPoint(parts[1]);
+            const std::optional<KeyText> split = SplitKeyRow(row);
+            if (std::string* const field = split ? FieldOf(option, split->Key) : nullptr) *field = FieldText(*split);
         }
         options.push_back(option);
     }
@@ -121,15 +176,68 @@ Options WithListedValues(Options current, const Options& read, const std::vector
     return current;
 }
 
+// The name row first, then the other rows of the information and those before any section, as they stand.
+// `head` holds the sections before the geometry, and the first tag stands on `firstTag`.
+Lines RewrittenInformation(const Lines& script, std::span<const Section> head, size_t firstTag,
+                           const std::string& name) {
+    std::vector<size_t> rowLines;
+    for (size_t number = 0; number < firstTag; ++number) {
+        if (IsRow(Trim(script[number]))) rowLines.push_back(number);
+    }
+    for (const Section& section : head) {
+        if (section.Tag == kInformationTag) std::ranges::copy(section.RowLines, back_inserter(rowLines));
+    }
+    const auto nameRow = std::ranges::find_if(rowLines, [&](size_t number) {
+        const std::optional<KeyText> split = SplitKeyRow(Trim(script[number]));
+        return split && split->Key == "name";
+    });
+    Lines rewritten{kInformationTag};
+    if (nameRow == rowLines.end()) {
+        rewritten.push_back(KeyRow("name", name));
+    } else {
+        const std::string row = Trim(script[*nameRow]);
+        rewritten.push_back(OwnedRow("name", SplitKeyRow(row)->Text, {row}));
+    }
+    for (const size_t number : rowLines) {
+        if (nameRow == rowLines.end() || number != *nameRow) rewritten.push_back(script[number]);
+    }
+    return rewritten;
+}
+
+// Each option with its name, caption and value, then the rows of its section that tell none of them, as they stand.
+void AppendOptions(Lines& rewritten, const Lines& script, const std::vector<Section>& sections,
+                   const Options& options) {
+    static const Lines kNoRows;
+    std::vector<const Section*> optionSections;
+    for (const Section& section : sections) {
+        if (section.Tag == kOptionTag && section.Closed) optionSections.push_back(&section);
+    }
+    for (size_t number = 0; number < options.size(); ++number) {
+        const TOption& option = options[number];
+        const Section* const section = number < optionSections.size() ? optionSections[number] : nullptr;
+        const Lines& rows = section ? section->Rows : kNoRows;
+        rewritten.insert(rewritten.end(),
+                         {kOptionTag, OwnedRow("name", option.Name, rows), OwnedRow("caption", option.Caption, rows),
+                          OwnedRow("value", option.Value, rows)});
+        for (size_t row = 0; row < rows.size(); ++row) {
+            const std::optional<KeyText> split = SplitKeyRow(rows[row]);
+            if (!split || !IsField(split->Key)) rewritten.push_back(script[section->RowLines[row]]);
+        }
+    }
+}
+
 Lines RewriteScript(const Lines& script, const std::string& name, const Options& options) {
     const std::vector<Section> sections = SplitSections(script);
     const auto geometry = std::ranges::find_if(sections, IsGeometry, &Section::Tag);
     if (geometry == sections.end()) return script;
 
-    Lines rewritten{kInformationTag, KeyRow("name", name)};
-    for (const TOption& option : options) {
-        rewritten.insert(rewritten.end(), {kOptionTag, KeyRow("name", option.Name), KeyRow("caption", option.Caption),
-                                           KeyRow("value", option.Value)});
+    Lines rewritten = RewrittenInformation(script, {sections.begin(), geometry}, sections.front().FirstLine, name);
+    AppendOptions(rewritten, script, sections, options);
+    // Sections that nothing reads, such as notes.
+    for (auto section = sections.begin(); section != geometry; ++section) {
+        if (section->Tag == kInformationTag || section->Tag == kOptionTag || section->Rows.empty()) continue;
+        rewritten.push_back(section->Tag);
+        for (const size_t number : section->RowLines) rewritten.push_back(script[number]);
     }
     for (auto section = geometry; section != sections.end(); ++section) {
         // Such an option has just been written above.

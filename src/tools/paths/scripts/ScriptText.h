@@ -22,14 +22,22 @@ using Options = std::vector<TOption>;
 
 struct Section {
     std::string Tag;
-    Lines Rows;            // trimmed; lines of less than two characters are left out
-    size_t FirstLine = 0;  // the tag's
-    bool Closed = false;   // another section follows; only then does a section count
+    Lines Rows{};                    // trimmed; lines of less than two characters are left out
+    std::vector<size_t> RowLines{};  // where each row stands
+    size_t FirstLine = 0;            // the tag's
+    bool Closed = false;             // another section follows; only then does a section count
 };
 std::vector<Section> SplitSections(const Lines& script);
 
 // Empty fields are kept. A field that opens with a double quote runs to the closing one; two in a row stand for one.
 std::vector<std::string> SplitFields(std::string_view text, char delimiter);
+
+// A row such as "caption=Hole (d=6)": the key, and the text after the first "=" that is not quoted.
+struct KeyText {
+    std::string Key, Text;
+    bool AsWritten = false;  // the text holds an "=" and is the rest of the row itself, quotes and all
+};
+std::optional<KeyText> SplitKeyRow(std::string_view row);
 
 // What the second line gives the script for a name.
 std::optional<std::string> DisplayName(const Lines& script);
@@ -41,7 +49,10 @@ Options ParseScriptOptions(const Lines& script);
 // `read` into it. Options are told apart by name, and those of one name by their order.
 Options WithListedValues(Options current, const Options& read, const std::vector<std::string>& listed);
 
-// A new head with the name and the options, and then the script's geometry. Without geometry the text stays as it is.
+// A new head with the name and the options, and then the script's geometry. The name is that of the information's
+// "name" row, or else the one given. What the head holds besides, such as other rows of the information, rows of an
+// option that are no name, caption or value, and sections that nothing reads, is kept as the user wrote it. Without
+// geometry the text stays as it is.
 Lines RewriteScript(const Lines& script, const std::string& name, const Options& options);
 
 // A script that redraws the shapes when it runs in the same unit.

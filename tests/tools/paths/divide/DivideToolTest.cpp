@@ -46,6 +46,33 @@ TEST_F(DivideTool, LettersFallIntoTheirOwnCompoundPaths) {
     EXPECT_EQ(group->Children, Items{text});
 }
 
+// Whole millimetres come back from points a hair larger than the grid that the holes are found on.
+TEST_F(DivideTool, AHoleThatStartsOnTheTopOrRightSideOfItsOutlineJoinsIt) {
+    const std::vector<Point> holes[] = {
+        {{40, 20}, {30, 15}, {30, 25}}, {{40, 20}, {30, 25}, {30, 15}}, {{20, 40}, {25, 30}, {15, 30}},
+        {{20, 40}, {15, 30}, {25, 30}}, {{40, 40}, {35, 30}, {30, 35}}, {{40, 40}, {30, 35}, {35, 30}},
+    };
+    std::vector<Items> expected;
+    for (int at = 0; const std::vector<Point>& corners : holes) {
+        std::vector<Point> hole = corners;
+        for (Point& corner : hole) corner.X += 50 * at;
+        const ItemPtr outline = MakeRectangle(50 * at++, 0, 40, 40), inside = MakePolygon(hole);
+        Drawing().Add(MakeCompound({outline, inside}));
+        expected.push_back({outline, inside});
+    }
+    // Flagged a hole as well, but it only touches the outline from above.
+    const ItemPtr outline = MakeRectangle(0, 100, 40, 40), touching = MakePolygon({{20, 140}, {25, 150}, {15, 150}});
+    Drawing().Add(MakeCompound({outline, touching}));
+    expected.insert(expected.end(), {{outline}, {touching}});
+    Drawing().AddLayer();
+
+    EXPECT_EQ(Divide(), Texts{});
+    std::vector<Items> pieces;
+    for (const ItemPtr& item : Drawing().CurrentLayer->Children) pieces.push_back(PathsOf(item));
+    ASSERT_EQ(pieces.size(), expected.size());
+    EXPECT_EQ(pieces, expected);
+}
+
 TEST_F(DivideTool, AnEmptySelectionIsReportedByTheCollectorAndByTheTool) {
     EXPECT_EQ(Divide(), (Texts{"Select objects!", "Select objects!"}));
 }

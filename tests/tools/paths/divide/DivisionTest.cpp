@@ -39,5 +39,36 @@ TEST(Division, OuterContoursTakeTheirOwnHoles) {
     for (const auto& [what, subpaths, pieces] : cases) EXPECT_EQ(DivideItem(PreparedItem(subpaths)), pieces) << what;
 }
 
+// The flags are taken on the nodes cut to the grid, and the sides of an outline lie there too: a hole that starts on
+// the top or right side is inside it, however far the exact start lies beyond the cut. A path that only touches the
+// outline from without there is flagged a hole all the same, and stays alone.
+TEST(Division, AHoleThatStartsOnTheTopOrRightSideOfItsOutlineJoinsIt) {
+    constexpr double side = 10.00005;  // cut to 10
+    const std::vector<Piece> joined{{0, 1}}, apart{{0}, {1}};
+    const struct {
+        const char* What;
+        TSbpData Outline, Hole;
+        std::vector<Piece> Pieces;
+    } cases[] = {
+        {"right side, clockwise", Square(0, 0, side), Polygon({{side, 5}, {8, 4}, {8, 6}}), joined},
+        {"right side, counter-clockwise", Square(0, 0, side), Polygon({{side, 5}, {8, 6}, {8, 4}}), joined},
+        {"top side, clockwise", Square(0, 0, side), Polygon({{5, side}, {6, 8}, {4, 8}}), joined},
+        {"top side, counter-clockwise", Square(0, 0, side), Polygon({{5, side}, {4, 8}, {6, 8}}), joined},
+        {"top-right corner, clockwise", Square(0, 0, side), Polygon({{side, side}, {8, 7}, {7, 8}}), joined},
+        {"top-right corner, counter-clockwise", Square(0, 0, side), Polygon({{side, side}, {7, 8}, {8, 7}}), joined},
+        {"below zero", Square(-side - 10, -side - 10, 10), Polygon({{-side, -15}, {-12, -14}, {-12, -16}}), joined},
+        {"a slanted side", Polygon({{0, 0}, {20.00005, 0}, {0, 20.00005}}),
+         Polygon({{10.00003, 10.00002}, {5, 5}, {6, 5}}), joined},
+        {"every node on a side", Square(0, 0, side), Polygon({{side, 5}, {5, side}, {side, 2}}), joined},
+        {"touching the top from above", Square(0, 0, side), Polygon({{5, side}, {6, 12}, {4, 12}}), apart},
+        {"touching the right from beside", Square(0, 0, side), Polygon({{side, 5}, {12, 4}, {12, 6}}), apart},
+    };
+    for (const auto& [what, outline, hole, pieces] : cases) {
+        const TOneShapeData item = PreparedItem({outline, hole});
+        EXPECT_FALSE(item.Sbp[1].IsOutside) << what;
+        EXPECT_EQ(DivideItem(item), pieces) << what;
+    }
+}
+
 }  // namespace
 }  // namespace kelo::divide

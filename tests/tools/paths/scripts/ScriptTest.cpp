@@ -80,10 +80,10 @@ TEST(Script, AnOptionStandsAsOneValue) {
     EXPECT_EQ(ValueOf("v0", doubling), 549755813888.0);
 }
 
-TEST(Script, OptionsInheritMissingKeysAndNeedAFollowingSection) {
-    EXPECT_EQ(ParseScriptOptions(Script(
-                  "<option>|name=a|caption=\"x=y\"|value=1,5|<option>|name = no|name=b|value=1=2|<option>|name=c")),
-              (Options{{"a", "x=y", "1.5"}, {"b", "x=y", "1.5"}}));
+TEST(Script, OptionsSplitAtTheFirstEqualsInheritMissingKeysAndNeedAFollowingSection) {
+    EXPECT_EQ(ParseScriptOptions(Script("<option>|name=a|caption=\"x=y\"|value=1,5|<option>|name = no|name=b|"
+                                        "caption=Hole (d=6)|<option>|value=2|<option>|name=c")),
+              (Options{{"a", "x=y", "1.5"}, {"b", "Hole (d=6)", "1.5"}, {"b", "Hole (d=6)", "2"}}));
 }
 
 TEST(Script, RewritingKeepsEveryOptionOnceAndChangesNothingTheSecondTime) {
@@ -91,12 +91,49 @@ TEST(Script, RewritingKeepsEveryOptionOnceAndChangesNothingTheSecondTime) {
         "<information>|name=Old|<option>|name=a|caption=\"x=y\"|value=1| <path> "
         "|0,0||a,b|<option>|name=b|value=2|<end>");
     const Lines once = RewriteScript(script, "New", ParseScriptOptions(script));
-    EXPECT_EQ(once, Script("<information>|  name=New|<option>|  name=a|  caption=\"x=y\"|  value=1|<option>|  name=b|"
+    EXPECT_EQ(once, Script("<information>|  name=Old|<option>|  name=a|  caption=\"x=y\"|  value=1|<option>|  name=b|"
                            "  caption=\"x=y\"|  value=2|<path>|  0,0|  |  a,b|<end>"));
     EXPECT_EQ(RewriteScript(once, "New", ParseScriptOptions(once)), once);
 
     const Lines draft = Script("notes|<option>|name=a|<end>");
     EXPECT_EQ(RewriteScript(draft, "New", ParseScriptOptions(draft)), draft);
+}
+
+TEST(Script, RewritingKeepsTheRowsThatItDoesNotWrite) {
+    const struct {
+        const char* What;
+        const char *Script, *Rewritten;
+    } cases[] = {
+        {"the name after a blank line", "|<information>|name=Bracket|<option>|name=d|value=6|<circle>|0,0,d|<end>",
+         "<information>|  name=Bracket|<option>|  name=d|  caption=|  value=6|<circle>|  0,0,d|<end>"},
+        {"the name after another key", "<information>|author=me| name=Bracket |<circle>|0,0,1|<end>",
+         "<information>|  name=Bracket|author=me|<circle>|  0,0,1|<end>"},
+        {"no name", "<information>|author=me|<circle>|0,0,1|<end>",
+         "<information>|  name=file|author=me|<circle>|  0,0,1|<end>"},
+        {"texts with an equals sign",
+         "<information>|name=a=b|<option>|name=d|caption=Hole (d=6)|value=6|<option>|name=e|value=1=2|<path>|0,0|<end>",
+         "<information>|  name=a=b|<option>|  name=d|  caption=Hole (d=6)|  value=6|<option>|  name=e|"
+         "  caption=\"Hole (d=6)\"|  value=1=2|<path>|  0,0|<end>"},
+        {"rows of an option that it does not read",
+         "<option>|name=d|# the drill| min = 1|caption|value=6|<circle>|0,0,d|<option>|name=e|step=2|<end>",
+         "<information>|  name=file|<option>|  name=d|  caption=|  value=6|# the drill| min = 1|caption|"
+         "<option>|  name=e|  caption=|  value=6|step=2|<circle>|  0,0,d|<end>"},
+        {"geometry first", "<circle>|0,0,r|<option>|name=r|value=1|<end>",
+         "<information>|  name=file|<option>|  name=r|  caption=|  value=1|<circle>|  0,0,r|<end>"},
+        {"rows before any section and sections that nothing reads",
+         "by Anna||<end>|<notes>|for the 2 mm sheet|<information>|name=N|<PATH>|0,0|<colorset>|0,0,1|<end>",
+         "<information>|  name=N|by Anna|<notes>|for the 2 mm sheet|<PATH>|0,0|<colorset>|  0,0,1|<end>"},
+    };
+    for (const auto& [what, text, rewritten] : cases) {
+        const Lines script = Script(text), once = RewriteScript(script, "file", ParseScriptOptions(script));
+        EXPECT_EQ(once, Script(rewritten)) << what;
+        EXPECT_EQ(ParseScriptOptions(once), ParseScriptOptions(script)) << what;
+        EXPECT_EQ(RewriteScript(once, "other", ParseScriptOptions(once)), once) << what;
+    }
+
+    const Lines script = Script("<option>|name=e|value=1=2|<path>|0,0|<end>");
+    EXPECT_EQ(RewriteScript(script, "file", {{"e", "", "3"}}),
+              Script("<information>|  name=file|<option>|  name=e|  caption=|  value=3|<path>|  0,0|<end>"));
 }
 
 TEST(Script, ListedValuesAndEditsOfTheTextBothSurvive) {

@@ -96,6 +96,34 @@ TEST_F(ScriptTool, NeverWritesOverAScriptThatItCouldNotRead) {
     EXPECT_EQ(FileContent(kFolder + "b.kps"), "<information>\nname=B");
 }
 
+TEST_F(ScriptTool, ApplyKeepsTheRowsThatTheUserWrote) {
+    PutFile(kFolder + "a.kps",
+            "\r\n<information>\r\nname=Bracket\r\n<option>\r\nname=d\r\ncaption=Hole (d=6)\r\nvalue=6\r\nmin=1\r\n"
+            "<option>\r\nname=w\r\ncaption=Width\r\nvalue=40\r\n<circle>\r\n0,0,d/2\r\n<end>\r\n");
+    PutFile(kFolder + "b.kps",
+            "<information>\r\nauthor=me\r\nname=Plate\r\n<option>\r\nname=t\r\ncaption=Thickness (t=2)\r\n"
+            "value=2\r\n<circle>\r\n0,0,t\r\n<end>\r\n");
+    Run([](const Window& dialog) {
+        const Window list = dialog.Control("preset_CB");
+        EXPECT_EQ(list.Items(), (std::vector<std::string>{"a.kps", "me"}));
+        list.Select("a.kps");
+        EXPECT_EQ(dialog.Control("ValueListEditor1").Cell(0, 0), "Hole (d=6)");
+        dialog.Control("ValueListEditor1Edit").Type("8");
+        dialog.Press("Apply");
+        list.Select("me");
+        EXPECT_EQ(dialog.Control("ValueListEditor1").Cell(0, 0), "Thickness (t=2)");
+        dialog.Press("Apply");
+        EXPECT_EQ(list.Items(), (std::vector<std::string>{"Bracket", "Plate"}));
+    });
+    EXPECT_EQ(
+        FileContent(kFolder + "a.kps"),
+        "<information>\r\n  name=Bracket\r\n<option>\r\n  name=d\r\n  caption=Hole (d=6)\r\n  value=8\r\nmin=1\r\n"
+        "<option>\r\n  name=w\r\n  caption=Width\r\n  value=40\r\n<circle>\r\n  0,0,d/2\r\n<end>\r\n");
+    EXPECT_EQ(FileContent(kFolder + "b.kps"),
+              "<information>\r\n  name=Plate\r\nauthor=me\r\n<option>\r\n  name=t\r\n  caption=Thickness (t=2)\r\n"
+              "  value=2\r\n<circle>\r\n  0,0,t\r\n<end>\r\n");
+}
+
 TEST_F(ScriptTool, GeneratesAScriptFromTheSelection) {
     Drawing().Add(Painted(MakePolyline({{10, 20}, {110, 20}}), std::nullopt, RgbPaint(255, 0, 0)));
     Run([](const Window& dialog) {
