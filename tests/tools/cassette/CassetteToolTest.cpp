@@ -155,6 +155,33 @@ TEST_F(CassetteTool, OnlyApplyReportsFixedLipsAndARefusedBlankKeepsTheDialogOpen
     EXPECT_EQ(ReadSetting(kConfig, "Main", "AutoCreate"), "1");
 }
 
+// A face lower than two side flanges cannot be folded: the contour would cross itself, so it is neither shown nor
+// placed.
+TEST_F(CassetteTool, AContourThatWouldCrossItselfIsRefusedAndTheLastBlankStaysInView) {
+    Run([](const Window& dialog) {
+        dialog.Control("Method").Select("Facade with overlap (hole on edge)");
+        dialog.Press("Apply");
+        DismissMessages();
+        WaitUntilIdle();
+        const Window preview = dialog.Control("PreviewImage");
+        const Picture shown = preview.Capture();
+
+        dialog.Control("PH").Type("60");
+        dialog.Control("PL").Type("35");
+        for (const char* button : {"Apply", "OK"}) {
+            dialog.Press(button);
+            const std::vector<std::string> messages = DismissMessages();
+            ASSERT_FALSE(messages.empty());
+            EXPECT_EQ(messages.back(), "Cannot create with this parameters.") << button;
+            WaitUntilIdle();
+            EXPECT_TRUE(preview.Capture() == shown) << button;
+        }
+        EXPECT_TRUE(dialog.Visible());
+        dialog.Close();
+    });
+    EXPECT_TRUE(Drawing().NewItems().empty());
+}
+
 TEST_F(CassetteTool, ACustomEdgeIsPickedOnThePreviewAndGivenAJoint) {
     Drawing().Add(MakePolygon({{0, 0}, {0, 400}, {400, 400}, {400, 0}}));
     Run([](const Window& dialog) {
