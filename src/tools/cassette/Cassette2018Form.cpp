@@ -83,7 +83,7 @@ private:
     TCheckBox& AutoCreateCheck = Buttons.Add<TCheckBox>("AutoCreateCheck", "Auto creation");
 };
 
-TCassette2018Fm::TCassette2018Fm() : TForm("TCassette2018Fm", {900, 666}) {
+TCassette2018Fm::TCassette2018Fm() : TForm("TCassette2018Fm", {900, 667}) {
     Padding = kDialogPadding;
     Body.Gap = kDialogPadding.Right;
     AddOptionGroups(PanelOptions);

@@ -182,6 +182,14 @@ TEST_F(CassetteTool, AContourThatWouldCrossItselfIsRefusedAndTheLastBlankStaysIn
     EXPECT_TRUE(Drawing().NewItems().empty());
 }
 
+TEST_F(CassetteTool, TheClientAreaIs900By667) {
+    Run([](const Window& dialog) {
+        EXPECT_EQ(dialog.ClientSize().cx, 900);
+        EXPECT_EQ(dialog.ClientSize().cy, 667);
+        dialog.Close();
+    });
+}
+
 TEST_F(CassetteTool, ACustomEdgeIsPickedOnThePreviewAndGivenAJoint) {
     Drawing().Add(MakePolygon({{0, 0}, {0, 400}, {400, 400}, {400, 0}}));
     Run([](const Window& dialog) {
