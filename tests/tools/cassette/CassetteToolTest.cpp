@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "support/GuiTest.h"
+#include "tools/cassette/BlankPicture.h"
 
 namespace kelo {
 
@@ -188,6 +189,34 @@ TEST_F(CassetteTool, TheClientAreaIs900By667) {
         EXPECT_EQ(dialog.ClientSize().cy, 667);
         dialog.Close();
     });
+}
+
+// The leaves' labels stand whole inside the picture's frame, with room to spare for a wider font.
+TEST_F(CassetteTool, TheLeavesPictureHoldsItsLabelsWhole) {
+    for (const int scale : {100, 150}) {
+        SCOPED_TRACE(scale);
+        UnloadPlugin();
+        SetFormScale(scale);
+        Run([scale](const Window& dialog) {
+            dialog.Control("Method").Select("Facade T-corner");
+            WaitUntilIdle();
+            const Picture shown = dialog.Control("PWTcornerGB").Control("Picture").Capture();
+            int frameLeft = shown.Width, frameRight = -1, inkLeft = shown.Width, inkRight = -1;
+            for (int y = 0; y < shown.Height; ++y) {
+                for (int x = 0; x < shown.Width; ++x) {
+                    const auto widen = [x](int& left, int& right) {
+                        left = std::min(left, x), right = std::max(right, x);
+                    };
+                    if (shown.At(x, y) == kSilver) widen(frameLeft, frameRight);
+                    if (shown.At(x, y) == cassette::kPointerColor) widen(inkLeft, inkRight);
+                }
+            }
+            const int room = 8 * scale / 100;
+            EXPECT_GE(inkLeft - frameLeft, room);
+            EXPECT_GE(frameRight - inkRight, room);
+            dialog.Close();
+        });
+    }
 }
 
 TEST_F(CassetteTool, ACustomEdgeIsPickedOnThePreviewAndGivenAJoint) {
