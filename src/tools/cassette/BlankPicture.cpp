@@ -29,7 +29,7 @@ TCustomShape FaceWithCorners(TNodeSimpleArr corners) {
 }
 
 TKeloShapes Blank(const CassetteParams& params, TCustomShape face = {}) {
-    return BuildCassette(params, face, [](const auto&) {});
+    return BuildCassette(params, face, [](const auto&) {}).value_or(TKeloShapes{});
 }
 
 // Shows the view, in millimetres, as large as fits.

@@ -1,6 +1,68 @@
 #include "tools/cassette/Build.h"
 
+#include <cmath>
+
+#include "geometry/Geometry.h"
+
 namespace kelo::cassette {
+namespace {
+
+// Millimetres: points of an approximation this near are one.
+constexpr double kSamePoint = 1e-9;
+// The sine of the angle within which a cut that turns back runs along the same line.
+constexpr double kSameLine = 1e-9;
+constexpr double kParallel = 1e-9;
+
+bool Same(TNodeSimple a, TNodeSimple b) {
+    return PointDistance(a, b) <= kSamePoint;
+}
+
+bool TurnsBack(TNodeSimple from, TNodeSimple corner, TNodeSimple to) {
+    const TNodeSimple in = corner - from, out = to - corner;
+    return Dot(in, out) < 0 &&
+           std::abs(Cross(in, out)) <= kSameLine * PointDistance(from, corner) * PointDistance(corner, to);
+}
+
+TNodeSimpleArr ApproximationOf(const TKeloOnePath& contour) {
+    if (!contour.Approximated()) contour.ApproximatePath();
+    TNodeSimpleArr nodes;
+    for (const TKeloOneSegment& segment : contour.Segments()) {
+        if (!segment.Approximated()) segment.ApproximateSegment();
+        for (const TNodeSimple node : segment.ApproxNodes()) {
+            if (nodes.empty() || !Same(nodes.back(), node)) nodes.push_back(node);
+        }
+    }
+    return nodes;
+}
+
+// The outline as it is left when every slit is taken out, nested ones and one round the start included.
+TNodeSimpleArr WithoutSlits(const TNodeSimpleArr& outline, bool closed) {
+    TNodeSimpleArr kept;
+    for (const TNodeSimple node : outline) {
+        while (kept.size() >= 2 && !Same(node, kept.back()) && TurnsBack(kept.end()[-2], kept.back(), node)) {
+            kept.pop_back();
+        }
+        if (kept.empty() || !Same(node, kept.back())) kept.push_back(node);
+    }
+    if (!closed || kept.size() < 2) return kept;
+
+    kept.pop_back();  // the ring closes on its first point
+    for (bool changed = true; changed && kept.size() >= 3;) {
+        changed = true;
+        if (TurnsBack(kept.back(), kept.front(), kept[1])) {
+            kept.erase(kept.begin());
+        } else if (TurnsBack(kept.end()[-2], kept.back(), kept.front())) {
+            kept.pop_back();
+        } else {
+            changed = false;
+        }
+        if (Same(kept.back(), kept.front())) kept.pop_back();
+    }
+    kept.push_back(kept.front());
+    return kept;
+}
+
+}  // namespace
 
 void AppendPathNodes(TNodes& nodes, const TKeloOnePath& path) {
     // Arriving at a first curve's control point would bend the edge before it, past its end and back.
@@ -39,6 +101,7 @@ void CassetteBuild::CreateContourShape() {
             to.Control ? CurveSegment(from.Position, from.Control.value_or(from.Position), *to.Control, to.Position)
                        : LineSegment(from.Position, to.Position));
     }
+    if (CrossesItself(contour)) Refused = true;
     AddShape({&contour, 1}, kCutColor);
     ContourNodes.clear();
 }
@@ -68,6 +131,12 @@ void CassetteBuild::AddShape(std::span<const TKeloOnePath> paths, TColor color, 
     TKeloOneShape shape;
     for (const TKeloOnePath& path : paths) shape.Curve.AddPath(path);
     AddShape(std::move(shape), color, width);
+}
+
+bool CrossesItself(const TKeloOnePath& contour) {
+    const TNodeSimpleArr outline = ApproximationOf(contour);
+    const bool closed = outline.size() > 2 && Same(outline.front(), outline.back());
+    return FindSelfCrossing(WithoutSlits(outline, closed), closed, kParallel).has_value();
 }
 
 TKeloOnePath CirclePath(TNodeSimple center, double diameter) {

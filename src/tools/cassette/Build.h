@@ -38,6 +38,8 @@ struct CassetteBuild {
     TNodes ContourNodes = {};
     TNodeSimpleArr LinePoints = {};  // in pairs: start, end
     TKeloShapes CassetteResult = {};
+    // Sizes that give no blank that could be cut: the result is dropped when the build ends.
+    bool Refused = false;
 
     void AddNode(TNodeSimple position) { ContourNodes.push_back({position}); }
     void AddNodes(std::initializer_list<TNodeSimple> positions);
@@ -48,7 +50,8 @@ struct CassetteBuild {
     void AddBend(double passDepth, TNodeSimple start, TNodeSimple end);
 
     // Each adds its list to the result as one shape, and empties it. A node on top of the one before adds no segment;
-    // a line that starts where the one before ended continues its path.
+    // a line that starts where the one before ended continues its path. A contour that crosses itself refuses the
+    // build.
     void CreateContourShape();
     void CreateLinesShape(TColor color = kBendColor);
     void CreateContourAndLinesShapes();
@@ -59,5 +62,9 @@ struct CassetteBuild {
 };
 
 TKeloOnePath CirclePath(TNodeSimple center, double diameter);
+
+// Whether an edge of the contour's approximation meets another that is not its neighbour, touching included. A cut that
+// runs into a corner and straight back out along the same line is a slit, not a crossing.
+bool CrossesItself(const TKeloOnePath& contour);
 
 }  // namespace kelo::cassette

@@ -83,7 +83,7 @@ private:
     TCheckBox& AutoCreateCheck = Buttons.Add<TCheckBox>("AutoCreateCheck", "Auto creation");
 };
 
-TCassette2018Fm::TCassette2018Fm() : TForm("TCassette2018Fm", {900, 666}) {
+TCassette2018Fm::TCassette2018Fm() : TForm("TCassette2018Fm", {900, 667}) {
     Padding = kDialogPadding;
     Body.Gap = kDialogPadding.Right;
     AddOptionGroups(PanelOptions);
@@ -185,9 +185,10 @@ void TCassette2018Fm::PreviewMethod() {
 }
 
 void TCassette2018Fm::Build() {
-    CassetteResult = BuildCassette(FParams, FCustom, Report);
+    std::optional<TKeloShapes> built = BuildCassette(FParams, FCustom, Report);
+    CassetteResult = built ? std::move(*built) : TKeloShapes{};
     // Sizes that were refused leave the last blank in view.
-    if (CassetteResult.ShapeCount() > 0 || FParams.Method == kCustomShape) ShowResultInPreview();
+    if (built && (CassetteResult.ShapeCount() > 0 || FParams.Method == kCustomShape)) ShowResultInPreview();
     // The build resets the joints of concave corners.
     CustomEdgeCBChange();
 }

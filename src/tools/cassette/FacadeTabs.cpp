@@ -174,7 +174,8 @@ void BuildFacadeTCorner(CassetteBuild& build) {
     const CutOut left{p.PWTL, p.PWTBL}, right{p.PWTR, p.PWTBR};
     const bool overlap = left.Exists() && right.Exists() && p.PW - left.Width - right.Width < 0;
     if (overlap || !left.LeavesRoom(p) || !right.LeavesRoom(p)) {
-        return build.Report({"Cannot create with this parameters."});
+        build.Refused = true;
+        return;
     }
 
     const LeafedFace face{.StemLeft = left.Exists() ? p.X1 + left.Width : p.X1,

@@ -218,14 +218,15 @@ TPicture AdditionalFace() {
             }};
 }
 
+// The long labels beside the stem keep clear of the picture's edges, whatever the font makes of them.
 TPicture Leaves() {
-    return {{240, 150}, [](TCanvas& canvas) {
-                canvas.Polygon({{20, 10}, {220, 10}, {220, 70}, {156, 70}, {156, 138}, {84, 138}, {84, 70}, {20, 70}},
+    return {{280, 150}, [](TCanvas& canvas) {
+                canvas.Polygon({{40, 10}, {240, 10}, {240, 70}, {176, 70}, {176, 138}, {104, 138}, {104, 70}, {40, 70}},
                                kSheetColor, kBend);
-                Dimension(canvas, {20, 62}, {84, 62}, "Left", -9);
-                Dimension(canvas, {156, 62}, {220, 62}, "Right", -9);
-                Dimension(canvas, {77, 70}, {77, 138}, "Bottom-left", -38);
-                Dimension(canvas, {163, 70}, {163, 138}, "Bottom-right", 39);
+                Dimension(canvas, {40, 62}, {104, 62}, "Left", -9);
+                Dimension(canvas, {176, 62}, {240, 62}, "Right", -9);
+                Dimension(canvas, {97, 70}, {97, 138}, "Bottom-left", -38);
+                Dimension(canvas, {183, 70}, {183, 138}, "Bottom-right", 39);
             }};
 }
 

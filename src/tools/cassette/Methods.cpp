@@ -38,10 +38,14 @@ std::string_view MethodName(int method) {
     return kMethods.at(method).Name;
 }
 
-TKeloShapes BuildCassette(const CassetteParams& params, TCustomShape& custom, const TReport& report) {
-    if (params.Method < 0 || params.Method >= kMethodCount) return {};
+std::optional<TKeloShapes> BuildCassette(const CassetteParams& params, TCustomShape& custom, const TReport& report) {
+    if (params.Method < 0 || params.Method >= kMethodCount) return TKeloShapes{};
     CassetteBuild build{params, report, custom};
     kMethods[params.Method].Build(build);
+    if (build.Refused) {
+        report({"Cannot create with this parameters."});
+        return std::nullopt;
+    }
     return std::move(build.CassetteResult);
 }
 

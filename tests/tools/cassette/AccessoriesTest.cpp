@@ -146,7 +146,9 @@ TEST(CassetteFacadeMounts, NoneIsPlacedBeyondItsFlange) {
         EXPECT_EQ(refused.Reported, kNoMounts) << beyond;
         EXPECT_LT(refused.Contour().size(), 25u);
     };
-    expectLimit(p, &P::NSX, 41, 42);
+    // Material thinner than half the slot lets the round of the notch's mouth reach past the flange's edge first.
+    expectLimit(With(p, &P::DCW, 5), &P::NSX, 40, 41);
+    EXPECT_EQ(Blank(With(p, &P::NSX, 41)).Reported, Messages{"Cannot create with this parameters."});
     expectLimit(p, &P::NRY1, 105, 104);
     expectLimit(p, &P::NLY2, 840, 841);
     expectLimit(WithFacadeMounts(kFacadeWithMounts2, kRoundStudNotches), &P::NLY1, 55, 54);

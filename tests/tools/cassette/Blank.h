@@ -26,7 +26,7 @@ struct Blank {
         const TReport report = [this](const Messages& sentences) {
             Reported.insert(Reported.end(), sentences.begin(), sentences.end());
         };
-        Result = BuildCassette(ReadParameters(entered, true, report), custom, report);
+        Result = BuildCassette(ReadParameters(entered, true, report), custom, report).value_or(TKeloShapes{});
     }
 
     std::span<const TKeloOnePath> Paths(int shape) const { return Result.Shape(shape).Curve.Paths(); }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "support/GuiTest.h"
+#include "tools/cassette/BlankPicture.h"
 
 namespace kelo {
 
@@ -153,6 +154,69 @@ TEST_F(CassetteTool, OnlyApplyReportsFixedLipsAndARefusedBlankKeepsTheDialogOpen
     });
     EXPECT_TRUE(Drawing().NewItems().empty());
     EXPECT_EQ(ReadSetting(kConfig, "Main", "AutoCreate"), "1");
+}
+
+// A face lower than two side flanges cannot be folded: the contour would cross itself, so it is neither shown nor
+// placed.
+TEST_F(CassetteTool, AContourThatWouldCrossItselfIsRefusedAndTheLastBlankStaysInView) {
+    Run([](const Window& dialog) {
+        dialog.Control("Method").Select("Facade with overlap (hole on edge)");
+        dialog.Press("Apply");
+        DismissMessages();
+        WaitUntilIdle();
+        const Window preview = dialog.Control("PreviewImage");
+        const Picture shown = preview.Capture();
+
+        dialog.Control("PH").Type("60");
+        dialog.Control("PL").Type("35");
+        for (const char* button : {"Apply", "OK"}) {
+            dialog.Press(button);
+            const std::vector<std::string> messages = DismissMessages();
+            ASSERT_FALSE(messages.empty());
+            EXPECT_EQ(messages.back(), "Cannot create with this parameters.") << button;
+            WaitUntilIdle();
+            EXPECT_TRUE(preview.Capture() == shown) << button;
+        }
+        EXPECT_TRUE(dialog.Visible());
+        dialog.Close();
+    });
+    EXPECT_TRUE(Drawing().NewItems().empty());
+}
+
+TEST_F(CassetteTool, TheClientAreaIs900By667) {
+    Run([](const Window& dialog) {
+        EXPECT_EQ(dialog.ClientSize().cx, 900);
+        EXPECT_EQ(dialog.ClientSize().cy, 667);
+        dialog.Close();
+    });
+}
+
+// The leaves' labels stand whole inside the picture's frame, with room to spare for a wider font.
+TEST_F(CassetteTool, TheLeavesPictureHoldsItsLabelsWhole) {
+    for (const int scale : {100, 150}) {
+        SCOPED_TRACE(scale);
+        UnloadPlugin();
+        SetFormScale(scale);
+        Run([scale](const Window& dialog) {
+            dialog.Control("Method").Select("Facade T-corner");
+            WaitUntilIdle();
+            const Picture shown = dialog.Control("PWTcornerGB").Control("Picture").Capture();
+            int frameLeft = shown.Width, frameRight = -1, inkLeft = shown.Width, inkRight = -1;
+            for (int y = 0; y < shown.Height; ++y) {
+                for (int x = 0; x < shown.Width; ++x) {
+                    const auto widen = [x](int& left, int& right) {
+                        left = std::min(left, x), right = std::max(right, x);
+                    };
+                    if (shown.At(x, y) == kSilver) widen(frameLeft, frameRight);
+                    if (shown.At(x, y) == cassette::kPointerColor) widen(inkLeft, inkRight);
+                }
+            }
+            const int room = 8 * scale / 100;
+            EXPECT_GE(inkLeft - frameLeft, room);
+            EXPECT_GE(frameRight - inkRight, room);
+            dialog.Close();
+        });
+    }
 }
 
 TEST_F(CassetteTool, ACustomEdgeIsPickedOnThePreviewAndGivenAJoint) {

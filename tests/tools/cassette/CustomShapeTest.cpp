@@ -98,11 +98,22 @@ TEST(CassetteCustomShape, AConcaveCornerIsSlitAlongItsBisectorWhateverWasChosen)
     custom.SetJoints(2, {kPrevSideJoint, kNextSideJoint});
     CassetteParams p = Small(kCustomShape);
     p.CustomThirdPass = 20;
-    const TKeloShapes result = BuildCassette(p, custom, {});
+    const TKeloShapes result = BuildCassette(p, custom, {}).value();
     EXPECT_TRUE(
         Includes(NodesOf(result.Shape(1).Curve.Path(0)), {{420, 420}, {400, 400}, {300, 300}, {400, 400}, {420, 420}}));
     EXPECT_EQ(custom.Joints(2), (TEdgeJoints{kPrevSideJoint, kCornerJoint}));
     EXPECT_EQ(custom.Joints(3), TEdgeJoints{});
+}
+
+// The slit at a concave corner, where the outline starts: in along the bisector to the lip's edge and back.
+TEST(CassetteCustomShape, ASlitWhereTheContourStartsIsNoCrossing) {
+    const Blank blank(Small(kCustomShape),
+                      CustomOf({HostPolygon({{300, 300}, {600, 300}, {600, 0}, {0, 0}, {0, 600}, {300, 600}})}));
+    EXPECT_EQ(blank.Reported, Messages{});
+    ASSERT_GE(blank.Result.ShapeCount(), 2);
+    const TNodeSimpleArr contour = NodesOf(blank.Paths(1)[0]);
+    EXPECT_TRUE(Includes(contour, {{300, 300}, {400, 400}}));
+    EXPECT_TRUE(Includes(contour, {{400, 400}, {300, 300}}));
 }
 
 TEST(CassetteCustomShape, ThirdPass) {

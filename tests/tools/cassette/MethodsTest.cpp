@@ -1,4 +1,6 @@
 // The contours and bend lines of the methods, on worked numbers.
+#include <algorithm>
+
 #include "Blank.h"
 #include "tools/cassette/Build.h"
 
@@ -396,6 +398,24 @@ TEST(CassetteMethods, FacadeOverlap3) {
     EXPECT_EQ(oneFace.Reported, Messages{"Cannot create two faces with this parameters."});
     EXPECT_TRUE(Includes(oneFace.Contour(), {{50, 100}, {50, 600}, {400, 600}}));
     EXPECT_TRUE(UprightsBetween(oneFace, 100, 500).empty());
+}
+
+// A face lower than two side flanges cannot be folded: the flanges' ends would cross. At exactly twice their depth they
+// meet in a point, or the lip between them is a slit in and out, and the blank still folds.
+TEST(CassetteMethods, AContourThatWouldCrossItselfIsRefused) {
+    for (const int method : {kHoleOnEdge, kFacadeOverlapHoleOnEdge, kFacadeWithMounts, kFacadeOverlap3}) {
+        for (const double height : {70.0, 69.9, 60.0}) {
+            SCOPED_TRACE(testing::Message() << MethodName(method) << " " << height);
+            CassetteParams p = Small(method);
+            p.PL = p.PR = p.PV = p.ZL = p.ZR = 35;
+            p.PH = height;
+            const Blank blank(p);
+            // Only the locks say that the top and bottom flanges leave them no room.
+            const bool refused = height < 70;
+            EXPECT_EQ(std::ranges::count(blank.Reported, "Cannot create with this parameters."), refused);
+            EXPECT_EQ(blank.Result.ShapeCount() == 0, refused);
+        }
+    }
 }
 
 TEST(CassetteMethods, FacadeTCorner) {

@@ -68,8 +68,8 @@ TEST(CassetteParameters, EverySampleBuildsWithoutAMessageWhateverWasEntered) {
         SetSampleParameters(p, method);
         TCustomShape custom = CustomOf({LetterL()});
         const TKeloShapes result = BuildCassette(p, custom, [method](const Messages& sentences) {
-            ADD_FAILURE() << MethodName(method) << ": " << sentences[0];
-        });
+                                       ADD_FAILURE() << MethodName(method) << ": " << sentences[0];
+                                   }).value_or(TKeloShapes{});
         EXPECT_GE(result.ShapeCount(), 2) << MethodName(method);
     }
 }

@@ -1,4 +1,5 @@
 // What the workshop needs of every blank, over many sizes and options.
+#include <algorithm>
 #include <random>
 
 #include "Blank.h"
@@ -54,15 +55,27 @@ CassetteParams RandomSensible(int method, Dice& dice) {
 }
 
 // Between two flanges at a concave corner the cut goes in and comes back the same way.
-TKeloOnePath WithoutSlits(const TKeloOnePath& path) {
+TNodeSimpleArr SlitsTakenOut(const TNodeSimpleArr& outline) {
     TNodeSimpleArr kept;
     const auto turnsBack = [&kept](TNodeSimple next) {
         return kept.size() >= 2 && !Near(next, kept.back()) &&
                std::abs(AngleAtVertex(kept.rbegin()[1], kept.back(), next)) < 1e-9;
     };
-    for (const TNodeSimple node : OutlineOf(path)) {
+    for (const TNodeSimple node : outline) {
         while (turnsBack(node)) kept.pop_back();
         if (kept.empty() || !Near(node, kept.back())) kept.push_back(node);
+    }
+    return kept;
+}
+
+// A slit may also turn at the contour's start, which is walked round again from half-way.
+TKeloOnePath WithoutSlits(const TKeloOnePath& path) {
+    TNodeSimpleArr kept = SlitsTakenOut(OutlineOf(path));
+    if (kept.size() > 3 && Near(kept.front(), kept.back())) {
+        kept.pop_back();
+        std::ranges::rotate(kept, kept.begin() + std::ssize(kept) / 2);
+        kept.push_back(kept.front());
+        kept = SlitsTakenOut(kept);
     }
     return HostPolyline(kept);
 }
@@ -106,7 +119,7 @@ TEST_P(CassetteWorkshop, SensibleSizesGiveClosedCutsThatCrossNothing) {
     }
 }
 
-TEST_P(CassetteWorkshop, AnyValuesGiveFiniteCoordinates) {
+TEST_P(CassetteWorkshop, AnyValuesGiveFiniteCoordinatesAndNoCrossedCut) {
     // Among them an edge that runs straight back, one without length, and an outline that is a single curve.
     const TKeloOnePath outlines[] = {LetterL(),
                                      HostCircle({0, 0}, 100),
@@ -130,6 +143,7 @@ TEST_P(CassetteWorkshop, AnyValuesGiveFiniteCoordinates) {
             if (shape.Color.Outline != kBlack) continue;
             for (const TKeloOnePath& path : shape.Curve.Paths()) {
                 ASSERT_TRUE(path.SegmentCount() == 0 || IsClosedContour(path)) << round;
+                ASSERT_TRUE(DoesNotCrossItself(WithoutSlits(path))) << round;
             }
         }
     }
