@@ -19,6 +19,7 @@ struct Tool {
     Works Kind;
     const char* Dialog;
     std::vector<std::string> Presses = {"OK"};
+    const char* Chooser = nullptr;  // The list that chooses what is built.
 };
 
 void PrintTo(const Tool& tool, std::ostream* stream) {
@@ -26,10 +27,10 @@ void PrintTo(const Tool& tool, std::ostream* stream) {
 }
 
 const Tool kTools[] = {
-    {"Cassette", 24, Works::FromNumbers, "TCassette2018Fm"},
+    {"Cassette", 24, Works::FromNumbers, "TCassette2018Fm", {"OK"}, "Method"},
     {"FingerBox", 53, Works::FromNumbers, "TFingerJointFm", {"Apply", "OK"}},
     {"Scripts", 59, Works::FromNumbers, "TScriptsFm2022"},
-    {"EdgeRoll", 32, Works::FromSelection, "TEdgeRoll2021Fm"},
+    {"EdgeRoll", 32, Works::FromSelection, "TEdgeRoll2021Fm", {"OK"}, "MethodCB"},
     {"FingerShapes", 54, Works::FromSelection, "TFingerJointShapeFm", {"Apply", "OK"}},
     {"Route", 52, Works::FromSelection, "TRouteOptimizerFm"},
     {"HotWire", 51, Works::FromSelection, "THotWireFm", {"Apply"}},
@@ -77,6 +78,7 @@ struct HardUse : GuiTest, testing::WithParamInterface<Tool> {
         RunTool(GetParam().Number, [&] {
             messages = DismissMessages();
             const Window dialog = GetParam().Dialog ? OpenWindow(GetParam().Dialog) : Window();
+            ChoseNothing = dialog && GetParam().Chooser && dialog.Control(GetParam().Chooser).ItemIndex() < 0;
             for (const std::string& caption : GetParam().Presses) {
                 if (!dialog || !dialog.Control(caption).Visible()) break;
                 dialog.Press(caption);
@@ -91,7 +93,7 @@ struct HardUse : GuiTest, testing::WithParamInterface<Tool> {
     }
 
     ItemPtr Plate;
-    bool StayedOpen = false;
+    bool StayedOpen = false, ChoseNothing = false;
 };
 
 TEST_P(HardUse, SaysSoWithoutAHostOrADocument) {
@@ -165,7 +167,9 @@ TEST_P(HardUse, DrawsOrRefusesWithRubbishForSettings) {
         for (const auto& [file, content] : files) PutFile(file, WithEveryValue(content, rubbish));
         DrawPlate();
         const bool refused = !Use().empty() || StayedOpen;
-        EXPECT_TRUE(refused || !Drawing().NewItems().empty());
+        // A stored index below 0 chooses nothing, and so builds nothing.
+        EXPECT_EQ(ChoseNothing, rubbish == "-1" && GetParam().Chooser);
+        EXPECT_TRUE(refused || ChoseNothing || !Drawing().NewItems().empty());
     }
     EXPECT_EQ(FileContent(SettingsFile("TScripts", "circle.kps")), kScript);
 }

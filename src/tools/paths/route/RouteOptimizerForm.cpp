@@ -28,8 +28,7 @@ public:
         AddNote(Options, "Memo2",
                 TranslateString("Note: route optimizer will change colors of all shapes to RGB model. Use RGB model in "
                                 "your artwork to have same color in resulting shapes."));
-        FBlockOrientaionCB.DefaultIndex = static_cast<int>(RouteParameters().RouteBlockOrientation);
-        FBlockOrientaionCB.SetItemIndex(FBlockOrientaionCB.DefaultIndex);
+        FBlockOrientaionCB.SetItemIndex(static_cast<int>(RouteParameters().RouteBlockOrientation));
         FLeaveOriginal.SetVisible(false);
         ShowManualButtons(false);
         ButtonEraseSearchPath.SetVisible(false);
