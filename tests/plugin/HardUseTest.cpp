@@ -12,6 +12,7 @@ namespace kelo {
 namespace {
 
 enum class Works { FromNumbers, FromSelection, InPlace };
+constexpr int kRouteTool = 52;
 
 struct Tool {
     const char* Name;
@@ -32,7 +33,7 @@ const Tool kTools[] = {
     {"Scripts", 59, Works::FromNumbers, "TScriptsFm2022"},
     {"EdgeRoll", 32, Works::FromSelection, "TEdgeRoll2021Fm", {"OK"}, "MethodCB"},
     {"FingerShapes", 54, Works::FromSelection, "TFingerJointShapeFm", {"Apply", "OK"}},
-    {"Route", 52, Works::FromSelection, "TRouteOptimizerFm"},
+    {"Route", kRouteTool, Works::FromSelection, "TRouteOptimizerFm"},
     {"HotWire", 51, Works::FromSelection, "THotWireFm", {"Apply"}},
     {"Fillet", 18, Works::InPlace, "TFilletFm"},
     {"Divide", 15, Works::InPlace, nullptr},
@@ -78,6 +79,7 @@ struct HardUse : GuiTest, testing::WithParamInterface<Tool> {
         RunTool(GetParam().Number, [&] {
             messages = DismissMessages();
             const Window dialog = GetParam().Dialog ? OpenWindow(GetParam().Dialog) : Window();
+            Opened = static_cast<bool>(dialog);
             ChoseNothing = dialog && GetParam().Chooser && dialog.Control(GetParam().Chooser).ItemIndex() < 0;
             for (const std::string& caption : GetParam().Presses) {
                 if (!dialog || !dialog.Control(caption).Visible()) break;
@@ -93,7 +95,7 @@ struct HardUse : GuiTest, testing::WithParamInterface<Tool> {
     }
 
     ItemPtr Plate;
-    bool StayedOpen = false, ChoseNothing = false;
+    bool Opened = false, StayedOpen = false, ChoseNothing = false;
 };
 
 TEST_P(HardUse, SaysSoWithoutAHostOrADocument) {
@@ -154,6 +156,36 @@ TEST_P(HardUse, ReportsAHostThatFailsPartWay) {
         StandIn.FailFromCall(calls * eighths / 8);
         EXPECT_FALSE(Use().empty());
         for (const ItemPtr& path : artwork) EXPECT_FALSE(path->Deleted);
+    }
+}
+
+// The document, its activation and the selection: a failure of any call up to the first question to an item is
+// absorbed and the dialog opens, or else the tool says once why it ends.
+TEST_P(HardUse, ReportsOnceAHostThatFailsBeforeTheItemsAreRead) {
+    if (GetParam().Kind != Works::FromSelection) GTEST_SKIP() << "reads no selection as it starts";
+    // Where the reader finds no selection after all, the route follows its message with words of its own.
+    if (GetParam().Number == kRouteTool) GTEST_SKIP() << "has a test of its own";
+    Use();
+    DrawPlate();
+    int firstItemCall = 0;
+    StandIn->Refuses = [&firstItemCall, calls = 0](std::string_view member) mutable {
+        ++calls;
+        if (member == "Position" && firstItemCall == 0) firstItemCall = calls;
+        return false;
+    };
+    Use();
+    ASSERT_GT(firstItemCall, 1);
+    for (int call = 1; call < firstItemCall; ++call) {
+        SCOPED_TRACE(call);
+        DrawPlate();
+        StandIn.FailCall(call);
+        const std::vector<std::string> messages = Use();
+        if (Opened) continue;
+        ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
+        const bool understood = messages[0] == "Create document" || messages[0] == "Select shapes." ||
+                                messages[0] == "Error place shapes: " + std::string(kRefusal) ||
+                                messages[0].starts_with("Bad shapes or parameters! Can not process.");
+        EXPECT_TRUE(understood) << messages[0];
     }
 }
 

@@ -232,7 +232,7 @@ private:
 void RunRouteOptimizerTool() {
     if (GetHostState().SelectionCount == 0) return ShowWarning("Select shapes.");
     TKeloShapes selection;
-    CollectSelectionWaiting(selection, true, false);
+    if (!CollectSelectionWaiting(selection, true, false)) return;
     if (selection.ShapeCount() == 0) {
         return ShowTranslated(
             {"Error converting shapes to curves! Try to convert to curves manually.", "Unable to proceed."},

@@ -215,6 +215,13 @@ TEST_F(RouteTool, SaysWhatIsWrongWithTheSelectionOrTheHost) {
     });
     StandIn->Refuses = {};
 
+    // A host that fails as the selection is read is named once, and not taken for shapes that cannot be converted.
+    StandIn.FailMember("Activate");
+    std::vector<std::string> messages;
+    RunTool(kTool, [&] { messages = DismissMessages(); });
+    EXPECT_EQ(messages, std::vector<std::string>{"Error place shapes: " + std::string(kRefusal)});
+    StandIn->Refuses = {};
+
     Drawing().Add(MakePolyline({}));
     RunTool(kTool, [] {
         EXPECT_EQ(DismissMessage(),
