@@ -50,6 +50,9 @@ TEST_F(CassetteTool, APresetBelowTheFirstMethodSelectsNothingAndBuildsNothing) {
     PutFile(kProfiles, "[Shop]\nMethod=-3\nDOE=-2\nWMethod=-1\n");
     Run([](const Window& dialog) {
         for (const char* list : {"Method", "DOE", "WMethod"}) EXPECT_EQ(dialog.Control(list).ItemIndex(), -1) << list;
+        // The height serves every method but the triangle; the four first passes only some.
+        EXPECT_TRUE(dialog.Control("PH").Enabled());
+        EXPECT_FALSE(dialog.Control("PL").Enabled());
         dialog.Press("OK");
         EXPECT_EQ(DismissMessages(), std::vector<std::string>{});
         EXPECT_TRUE(dialog.Visible());
