@@ -165,7 +165,6 @@ public:
     void SetItemHeight(int pixels);
 
     int DropDownCount = 8;
-    int DefaultIndex = 0;  // for when stored settings choose nothing
     std::function<void()> OnChange;
     // The canvas is the item's own, filled, and its font has the colour for the item's state. Without a handler the
     // item's text is drawn.

@@ -45,10 +45,13 @@ std::vector<TControl*> TControl::Controls() const {
     return controls;
 }
 
+// The two margins of an axis scale as one length, so that their halves, each rounded up, do not add up to a pixel
+// more than the scaled sum: a picture of 500 between margins of 5 fills 765 at 150 %, not 766.
 TPadding TControl::Insets() const {
     const TPadding frame = FrameInsets();
-    return {frame.Left + Scaled(Padding.Left), frame.Top + Scaled(Padding.Top), frame.Right + Scaled(Padding.Right),
-            frame.Bottom + Scaled(Padding.Bottom)};
+    const int left = Scaled(Padding.Left), top = Scaled(Padding.Top);
+    return {frame.Left + left, frame.Top + top, frame.Right + Scaled(Padding.Left + Padding.Right) - left,
+            frame.Bottom + Scaled(Padding.Top + Padding.Bottom) - top};
 }
 
 TSize TControl::Measure(int width) const {

@@ -2,25 +2,29 @@
 
 #include <exception>
 
+#include "host/HostConnection.h"
 #include "ui/DialogParts.h"
 #include "ui/WorkWindow.h"
 
 namespace kelo {
 
-void CollectSelectionWaiting(TKeloShapes& shapes, bool leaveConvertedToCurves, bool ignoreClipped) {
+bool CollectSelectionWaiting(TKeloShapes& shapes, bool leaveConvertedToCurves, bool ignoreClipped) {
     TWorkWindow window("TShapeClassFm", {200, 51});
     AddSpace(window);
     window.Add<TLabel>("Label1", "Wait...", TAlignment::Center);
     AddSpace(window);
     try {
         window.Run([&] { shapes.CollectDataFromSelection(leaveConvertedToCurves, ignoreClipped); });
-    } catch (const std::exception&) {
-        // The tool finds its set empty, and says so in its own words.
+    } catch (const std::exception& error) {
+        // Only the document, its activation and the selection itself get here: without a word the tool would just end.
+        ShowHostError(error.what());
+        return false;
     }
+    return true;
 }
 
-void CollectSelectionWaitingDefault(TKeloShapes& shapes) {
-    CollectSelectionWaiting(shapes, true, false);
+bool CollectSelectionWaitingDefault(TKeloShapes& shapes) {
+    return CollectSelectionWaiting(shapes, true, false);
 }
 
 }  // namespace kelo

@@ -5,8 +5,9 @@
 
 namespace kelo {
 
-// As TKeloShapes::CollectDataFromSelection, but a selection that cannot be had just leaves the set as it was.
-void CollectSelectionWaiting(TKeloShapes& shapes, bool leaveConvertedToCurves, bool ignoreClipped);
-void CollectSelectionWaitingDefault(TKeloShapes& shapes);
+// As TKeloShapes::CollectDataFromSelection, but a host that fails before the items are read leaves the set as it was
+// and is reported once; then the result is false, so that the tool adds no message of its own.
+bool CollectSelectionWaiting(TKeloShapes& shapes, bool leaveConvertedToCurves, bool ignoreClipped);
+bool CollectSelectionWaitingDefault(TKeloShapes& shapes);
 
 }  // namespace kelo

@@ -32,10 +32,11 @@ struct Exchange {
         }
     }
 
+    // Clamped, an index beyond the list takes the last item and one below 0 selects nothing (-1), as it is stored.
     void Index(TComboBox& combo, bool clamped) const {
         if (Saving) return File.WriteInteger(Section, combo.Name, combo.ItemIndex());
         const int stored = File.ReadInteger(Section, combo.Name, combo.ItemIndex());
-        combo.SetItemIndex(clamped ? std::min(stored, combo.ItemCount() - 1) : stored);
+        combo.SetItemIndex(clamped ? std::max(std::min(stored, combo.ItemCount() - 1), -1) : stored);
     }
 };
 
@@ -60,16 +61,9 @@ void StoreFormState(TComponent& root, int mode, std::string path, const std::str
     // Settings that cannot be kept must not stop the user's work.
 }
 
-void FillBlankChoices(TComponent& root) {
-    root.ForEach<TComboBox>([](TComboBox& combo) {
-        if (combo.ItemIndex() < 0) combo.SetItemIndex(combo.DefaultIndex);
-    });
-}
-
 void ShowModalWithSettings(TForm& dialog, const std::function<void()>& loaded) {
     ScaleForm(dialog);
     StoreFormState(dialog, kStateLoad);
-    FillBlankChoices(dialog);
     loaded();
     dialog.ShowModal();
     StoreFormState(dialog, kStateSave);

@@ -18,9 +18,6 @@ void StoreFormState(TComponent& root, int mode, std::string path = {}, const std
 // The same on an open file, for several roots or further changes in one save.
 void StoreFormState(TComponent& root, int mode, TIniText& file, const std::string& section);
 
-// A damaged file can leave a list without a choice: from `root` downwards, those get their DefaultIndex.
-void FillBlankChoices(TComponent& root);
-
 // The life of a dialog that keeps all its controls in its class's own file: scales it, loads them, runs `loaded`, shows
 // it, and saves them however it was closed.
 void ShowModalWithSettings(TForm& dialog, const std::function<void()>& loaded);

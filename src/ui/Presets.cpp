@@ -26,10 +26,7 @@ void TPresetBar::Fill(int selected) {
 void TPresetBar::LoadPreset() {
     TIniFile file(FRules.File);
     FUnread = file.Unreadable();
-    for (TComponent* root : Roots) {
-        StoreFormState(*root, kStateLoad, file, preset_CB.Text());
-        FillBlankChoices(*root);
-    }
+    for (TComponent* root : Roots) StoreFormState(*root, kStateLoad, file, preset_CB.Text());
     Fire(OnLoaded);
 }
 

@@ -12,6 +12,7 @@ namespace kelo {
 namespace {
 
 enum class Works { FromNumbers, FromSelection, InPlace };
+constexpr int kRouteTool = 52;
 
 struct Tool {
     const char* Name;
@@ -19,6 +20,7 @@ struct Tool {
     Works Kind;
     const char* Dialog;
     std::vector<std::string> Presses = {"OK"};
+    const char* Chooser = nullptr;  // The list that chooses what is built.
 };
 
 void PrintTo(const Tool& tool, std::ostream* stream) {
@@ -26,12 +28,12 @@ void PrintTo(const Tool& tool, std::ostream* stream) {
 }
 
 const Tool kTools[] = {
-    {"Cassette", 24, Works::FromNumbers, "TCassette2018Fm"},
+    {"Cassette", 24, Works::FromNumbers, "TCassette2018Fm", {"OK"}, "Method"},
     {"FingerBox", 53, Works::FromNumbers, "TFingerJointFm", {"Apply", "OK"}},
     {"Scripts", 59, Works::FromNumbers, "TScriptsFm2022"},
-    {"EdgeRoll", 32, Works::FromSelection, "TEdgeRoll2021Fm"},
+    {"EdgeRoll", 32, Works::FromSelection, "TEdgeRoll2021Fm", {"OK"}, "MethodCB"},
     {"FingerShapes", 54, Works::FromSelection, "TFingerJointShapeFm", {"Apply", "OK"}},
-    {"Route", 52, Works::FromSelection, "TRouteOptimizerFm"},
+    {"Route", kRouteTool, Works::FromSelection, "TRouteOptimizerFm"},
     {"HotWire", 51, Works::FromSelection, "THotWireFm", {"Apply"}},
     {"Fillet", 18, Works::InPlace, "TFilletFm"},
     {"Divide", 15, Works::InPlace, nullptr},
@@ -77,6 +79,8 @@ struct HardUse : GuiTest, testing::WithParamInterface<Tool> {
         RunTool(GetParam().Number, [&] {
             messages = DismissMessages();
             const Window dialog = GetParam().Dialog ? OpenWindow(GetParam().Dialog) : Window();
+            Opened = static_cast<bool>(dialog);
+            ChoseNothing = dialog && GetParam().Chooser && dialog.Control(GetParam().Chooser).ItemIndex() < 0;
             for (const std::string& caption : GetParam().Presses) {
                 if (!dialog || !dialog.Control(caption).Visible()) break;
                 dialog.Press(caption);
@@ -91,7 +95,7 @@ struct HardUse : GuiTest, testing::WithParamInterface<Tool> {
     }
 
     ItemPtr Plate;
-    bool StayedOpen = false;
+    bool Opened = false, StayedOpen = false, ChoseNothing = false;
 };
 
 TEST_P(HardUse, SaysSoWithoutAHostOrADocument) {
@@ -155,6 +159,36 @@ TEST_P(HardUse, ReportsAHostThatFailsPartWay) {
     }
 }
 
+// The document, its activation and the selection: a failure of any call up to the first question to an item is
+// absorbed and the dialog opens, or else the tool says once why it ends.
+TEST_P(HardUse, ReportsOnceAHostThatFailsBeforeTheItemsAreRead) {
+    if (GetParam().Kind != Works::FromSelection) GTEST_SKIP() << "reads no selection as it starts";
+    // Where the reader finds no selection after all, the route follows its message with words of its own.
+    if (GetParam().Number == kRouteTool) GTEST_SKIP() << "has a test of its own";
+    Use();
+    DrawPlate();
+    int firstItemCall = 0;
+    StandIn->Refuses = [&firstItemCall, calls = 0](std::string_view member) mutable {
+        ++calls;
+        if (member == "Position" && firstItemCall == 0) firstItemCall = calls;
+        return false;
+    };
+    Use();
+    ASSERT_GT(firstItemCall, 1);
+    for (int call = 1; call < firstItemCall; ++call) {
+        SCOPED_TRACE(call);
+        DrawPlate();
+        StandIn.FailCall(call);
+        const std::vector<std::string> messages = Use();
+        if (Opened) continue;
+        ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
+        const bool understood = messages[0] == "Create document" || messages[0] == "Select shapes." ||
+                                messages[0] == "Error place shapes: " + std::string(kRefusal) ||
+                                messages[0].starts_with("Bad shapes or parameters! Can not process.");
+        EXPECT_TRUE(understood) << messages[0];
+    }
+}
+
 TEST_P(HardUse, DrawsOrRefusesWithRubbishForSettings) {
     Use();
     std::vector<std::pair<std::string, std::string>> files;
@@ -165,7 +199,9 @@ TEST_P(HardUse, DrawsOrRefusesWithRubbishForSettings) {
         for (const auto& [file, content] : files) PutFile(file, WithEveryValue(content, rubbish));
         DrawPlate();
         const bool refused = !Use().empty() || StayedOpen;
-        EXPECT_TRUE(refused || !Drawing().NewItems().empty());
+        // A stored index below 0 chooses nothing, and so builds nothing.
+        EXPECT_EQ(ChoseNothing, rubbish == "-1" && GetParam().Chooser);
+        EXPECT_TRUE(refused || ChoseNothing || !Drawing().NewItems().empty());
     }
     EXPECT_EQ(FileContent(SettingsFile("TScripts", "circle.kps")), kScript);
 }

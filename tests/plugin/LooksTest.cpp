@@ -1,6 +1,7 @@
 // Every dialog as a user meets it: reached from the panel, and at each form scale, in English and in other languages,
 // with no caption cut short and no control outside its parent. With KELO_SHOTS set to a folder, each view that is
 // looked at is saved there as a picture.
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -269,6 +270,36 @@ TEST_P(Looks, TranslatedTextsShowWholeAtEveryScale) {
             }
         }
     });
+}
+
+// The client area grows as one size, rounded once, halves to even: margins and parts that are rounded one by one
+// must not add up to a pixel more. A window that the screen cannot hold is left out.
+TEST_P(Looks, TheClientAreaGrowsByTheFactorAsAWhole) {
+    RECT screen{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+    SIZE designed{};
+    for (const int scale : kScales) {
+        SCOPED_TRACE(scale);
+        UnloadPlugin();
+        SetFormScale(scale);
+        RunTool(GetParam().Tool, [&] {
+            DismissMessages();
+            const Window dialog = WaitForWindow(GetParam().Class);
+            WaitUntilIdle();
+            const SIZE client = dialog.ClientSize();
+            const RECT outer = dialog.Bounds();
+            if (scale == 100) designed = client;
+            const auto scaled = [scale](long size) { return std::lrint(size * scale / 100.0); };
+            if (outer.right - outer.left < screen.right - screen.left) {
+                EXPECT_EQ(client.cx, scaled(designed.cx));
+            }
+            if (outer.bottom - outer.top < screen.bottom - screen.top) {
+                EXPECT_EQ(client.cy, scaled(designed.cy));
+            }
+            dialog.Close();
+            DismissMessages();
+        });
+    }
 }
 
 // The items of tall lists are translated like their titles, except in the edge-roll dialog, which keeps its own.

@@ -114,6 +114,7 @@ TEST_F(SelectionReader, WithoutASelectionSaysSoOverTheWaitWindow) {
     EXPECT_EQ(shapes.ShapeCount(), 1);
 }
 
+// Never silence: a call that fails while the selection itself is read is reported as the host's error.
 TEST_F(SelectionReader, AHostThatFailsAtAnyCallGivesAMessageOrAFallBack) {
     Drawing().Add(MakeGroup({MakeCompound({MakePolyline({{0, 0}, {4, 6}})})}));
     const std::string badShapes =
@@ -138,7 +139,8 @@ TEST_F(SelectionReader, AHostThatFailsAtAnyCallGivesAMessageOrAFallBack) {
             outcomes.insert(whole ? "whole" : "centre");
         }
     }
-    EXPECT_EQ(outcomes, (std::set<std::string>{"Select shapes.", "nothing", badShapes, "whole", "centre"}));
+    const std::string hostError = "Error place shapes: " + std::string(kRefusal);
+    EXPECT_EQ(outcomes, (std::set<std::string>{"Select shapes.", hostError, badShapes, "whole", "centre"}));
 }
 
 }  // namespace

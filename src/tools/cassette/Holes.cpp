@@ -40,7 +40,8 @@ bool Fits(CassetteBuild& build, bool fits) {
 
 bool LipsTakeHoles(CassetteBuild& build) {
     const auto& p = build.Params;
-    const double needed = 3 * p.DCW + (p.DOD + p.DCW) * p.DOE + 2;
+    // At least 1, also for a hole list that a preset left without a choice (-1).
+    const double needed = std::max(3 * p.DCW + (p.DOD + p.DCW) * p.DOE + 2, 1.0);
     return Fits(build, NarrowestPass(p) > 0 && NarrowestLip(p) >= needed);
 }
 

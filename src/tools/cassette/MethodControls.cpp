@@ -32,6 +32,7 @@ constexpr Methods kWithFourFirstPasses = AllBut(kCustomShape) & ~kHolesOnEdge;
 struct Rule {
     std::initializer_list<const char*> Names;
     Methods For;
+    bool WithoutMethod = false;  // also while the list chooses none: the rules that hold for "all but" some methods
 };
 
 const Rule kTabs[] = {
@@ -61,7 +62,7 @@ const Rule kShown[] = {
 };
 
 const Rule kEnabled[] = {
-    {{"PH"}, AllBut(kFacadeTriangle)},
+    {{"PH"}, AllBut(kFacadeTriangle), true},
     {{"PL", "PR", "PB"}, kWithFourFirstPasses},
     {{"PT"}, kWithFourFirstPasses& AllBut(kFacadeTriangle)},
     {{"ZL", "ZR"}, AllBut(kFacadeTCorner, kCustomShape) & ~kHung},
@@ -78,7 +79,8 @@ const Rule kEnabled[] = {
 template <class Control>
 void Apply(std::span<const Rule> rules, TForm& form, int method, void (Control::*set)(bool)) {
     for (const Rule& rule : rules) {
-        for (const char* name : rule.Names) (form.Find<Control>(name).*set)(method >= 0 && (rule.For & Only(method)));
+        const bool holds = method >= 0 ? (rule.For & Only(method)) != 0 : rule.WithoutMethod;
+        for (const char* name : rule.Names) (form.Find<Control>(name).*set)(holds);
     }
 }
 

@@ -46,6 +46,24 @@ TEST_F(CassetteTool, PlacesTheStoredPresetInItsColoursAndCancelPlacesNothing) {
     }
 }
 
+// An index below the list selects no method: OK builds nothing and stays open, and the preset keeps that choice.
+TEST_F(CassetteTool, APresetBelowTheFirstMethodSelectsNothingAndBuildsNothing) {
+    PutFile(kProfiles, "[Shop]\nMethod=-3\nDOE=-2\nWMethod=-1\n");
+    Run([](const Window& dialog) {
+        for (const char* list : {"Method", "DOE", "WMethod"}) EXPECT_EQ(dialog.Control(list).ItemIndex(), -1) << list;
+        // The height serves every method but the triangle; the four first passes only some.
+        EXPECT_TRUE(dialog.Control("PH").Enabled());
+        EXPECT_FALSE(dialog.Control("PL").Enabled());
+        dialog.Press("OK");
+        EXPECT_EQ(DismissMessages(), std::vector<std::string>{});
+        EXPECT_TRUE(dialog.Visible());
+        dialog.Press("Cancel");
+    });
+    EXPECT_TRUE(Drawing().NewItems().empty());
+    EXPECT_EQ(ReadSetting(kProfiles, "Shop", "Method"), "-1");
+    EXPECT_EQ(ReadSetting(kProfiles, "Shop", "DOE"), "-1");
+}
+
 TEST_F(CassetteTool, AFirstRunKeepsItsValuesAsNewAndTheUnitBeside) {
     Run([](const Window& dialog) {
         EXPECT_EQ(dialog.Control("preset_CB").Items(), std::vector<std::string>{"New"});

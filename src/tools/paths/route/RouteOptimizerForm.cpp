@@ -28,8 +28,7 @@ public:
         AddNote(Options, "Memo2",
                 TranslateString("Note: route optimizer will change colors of all shapes to RGB model. Use RGB model in "
                                 "your artwork to have same color in resulting shapes."));
-        FBlockOrientaionCB.DefaultIndex = static_cast<int>(RouteParameters().RouteBlockOrientation);
-        FBlockOrientaionCB.SetItemIndex(FBlockOrientaionCB.DefaultIndex);
+        FBlockOrientaionCB.SetItemIndex(static_cast<int>(RouteParameters().RouteBlockOrientation));
         FLeaveOriginal.SetVisible(false);
         ShowManualButtons(false);
         ButtonEraseSearchPath.SetVisible(false);
@@ -233,7 +232,7 @@ private:
 void RunRouteOptimizerTool() {
     if (GetHostState().SelectionCount == 0) return ShowWarning("Select shapes.");
     TKeloShapes selection;
-    CollectSelectionWaiting(selection, true, false);
+    if (!CollectSelectionWaiting(selection, true, false)) return;
     if (selection.ShapeCount() == 0) {
         return ShowTranslated(
             {"Error converting shapes to curves! Try to convert to curves manually.", "Unable to proceed."},

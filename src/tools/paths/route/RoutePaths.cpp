@@ -91,7 +91,8 @@ void ChangeFirstPointToCorner(TKeloShapes& shapes, const RouteParameters& params
 }
 
 void ChangeCurveDirections(TKeloShapes& shapes, CurveDirection direction) {
-    if (direction == CurveDirection::Unchanged) return;
+    // Only the four choices of the list name a sense; a list left without a choice changes nothing.
+    if (direction < CurveDirection::CwCcw || direction > CurveDirection::CcwCcw) return;
     const bool outerClockwise = direction == CurveDirection::CwCcw || direction == CurveDirection::CwCw;
     const bool holeClockwise = direction == CurveDirection::CcwCw || direction == CurveDirection::CwCw;
     shapes.CalculateParentCount();

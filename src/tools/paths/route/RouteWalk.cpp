@@ -58,6 +58,8 @@ void RouteWalk::WalkInSequence() {
         case Sequence::ParentChild:
         case Sequence::ChildParent: return WalkByFamilies();
     }
+    // A list left without a choice walks nowhere: the shapes keep their own order.
+    FOrder = OwnOrder(FShapes);
 }
 
 void RouteWalk::WalkThrough(std::span<const int> members) {

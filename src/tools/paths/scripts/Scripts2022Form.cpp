@@ -123,7 +123,7 @@ void TScriptsFm2022::Run() {
     ScaleForm(*this);
     FillList();
     StoreSettings(kStateLoad);
-    FillBlankChoices(*this);
+    if (preset_CB.ItemIndex() < 0 && preset_CB.ItemCount() > 0) preset_CB.SetItemIndex(0);
     // The dialog opens on a faulty script too, so that it can be mended.
     ShowingErrors([this] { preset_CBChange(); });
     ShowModal();

@@ -237,12 +237,16 @@ void TEdgeRoll2021Fm::ReadEdgeRollParameters() {
     }
 }
 
+// A list that a preset left without a choice builds nothing, and OK then places nothing, not the last build.
 void TEdgeRoll2021Fm::ButtonApplyClick() {
+    FVars.ClearResults();
     ReadEdgeRollParameters();
+    const CornerType corner = Chosen<CornerType>(M2CornerType);
+    const bool cornerChosen = corner == CornerType::SeparateStrips || corner == CornerType::OneFoldedStrip;
     switch (Chosen<Method>(MethodCB)) {
         case Method::SmoothEdge: BuildEdgeRollM1(FVars, false); break;
         case Method::SharpEdge:
-            BuildEdgeRollM1(FVars, Chosen<CornerType>(M2CornerType) == CornerType::SeparateStrips);
+            if (cornerChosen) BuildEdgeRollM1(FVars, corner == CornerType::SeparateStrips);
             break;
         case Method::WithoutThickness: BuildEdgeRollM3(FVars); break;
     }

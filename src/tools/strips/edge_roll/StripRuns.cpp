@@ -83,7 +83,8 @@ double BluntCornerExtension(double angle, double width) {
 double EndChange(const TKeloOnePath& path, const TSegmentsOrderOne& last, const TEdgeRollM1Params& params) {
     const double width = params.MaterialWidth, endAngle = CornerAngle(path, last.EndSegment + 1);
     if (params.ExtendNodes == Extension::No) return ButtJointChange(endAngle, width);
-    if (params.ExtendNodes == Extension::Yes) return 0;
+    // "Yes", and a list that names no choice, run to the node.
+    if (params.ExtendNodes != Extension::Advanced) return 0;
     const bool startsAtCorner = path.Closed() || last.StartSegment > 0;
     return (startsAtCorner ? BluntCornerExtension(CornerAngle(path, last.StartSegment), width) : 0) +
            BluntCornerExtension(endAngle, width);

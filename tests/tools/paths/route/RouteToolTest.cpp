@@ -70,14 +70,19 @@ TEST_F(RouteTool, OkPlacesTheLastApplyWhateverTheControlsSayNow) {
     EXPECT_EQ(Placed(), (Lefts{200, 100, 0}));
 }
 
-TEST_F(RouteTool, OpensWithHiddenShapesAndWithDefaultsForRubbish) {
+// Indexes below the lists choose nothing: the tool starts from the right-top corner, lays its bands from the left as
+// for "Horizontal", and gives the travel in millimetres with no unit after it.
+TEST_F(RouteTool, OpensWithHiddenShapesAndWithNothingChosenForIndexesBelowItsLists) {
     PutFile(kSettings, "[Form]\nHideShapesCheckBox=1\necUnits=-7\nFOrigin=-1\nFBlockOrientaionCB=-1\nFBlockHeight=0\n");
     Run([](const Window& dialog) {
         const Window preview = dialog.Control("PreviewImage");
-        EXPECT_EQ(dialog.Control("FBlockOrientaionCB").Text(), "Vertical");
+        for (const char* list : {"ecUnits", "FOrigin", "FBlockOrientaionCB"}) {
+            EXPECT_EQ(dialog.Control(list).ItemIndex(), -1) << list;
+        }
         dialog.Press("FBlockEnable");
         dialog.Press("Apply");
-        EXPECT_EQ(dialog.Control("CarUpLabel").Text(), "Carriage up 200.00 mm");
+        // From (220, 20) to the first square's start (0, 0): the root of 220² + 20², 220.907; then 100 and 100.
+        EXPECT_EQ(dialog.Control("CarUpLabel").Text(), "Carriage up 420.91 ");
         EXPECT_EQ(preview.Capture().Count(kShownBlue), 0);
         EXPECT_GT(preview.Capture().Count(route::kIdleMoveColor), 0);
         dialog.Press("Show original");
@@ -86,6 +91,18 @@ TEST_F(RouteTool, OpensWithHiddenShapesAndWithDefaultsForRubbish) {
         dialog.Key(VK_ESCAPE);
     });
     EXPECT_EQ(Placed(), Lefts{});
+}
+
+// With no sequence and no direction chosen, OK places every shape in the order of the selection, turned as it was.
+TEST_F(RouteTool, WithoutASequenceKeepsTheOrderAndTheTurnOfEachShape) {
+    const ItemPtr clockwise = Drawing().Add(MakePolygon({{300, 0}, {300, 20}, {320, 20}, {320, 0}}));
+    PutFile(kSettings, "[Form]\nFSequenceCB=-2\nFChangeCurveDirection=-1\n");
+    Run([](const Window& dialog) { dialog.Press("OK"); });
+    ASSERT_EQ(Placed(), (Lefts{200, 0, 100, 300}));
+    const std::vector<Point> anchors = Drawing().NewPaths()[3]->AnchorsMm();
+    ASSERT_GE(anchors.size(), 2u);
+    EXPECT_NEAR(anchors[1].Y, 20, 1e-6);
+    EXPECT_EQ(ReadSetting(kSettings, "Form", "FSequenceCB"), "-1");
 }
 
 TEST_F(RouteTool, ShowsTheItemsOfItsListsTranslated) {
@@ -196,6 +213,13 @@ TEST_F(RouteTool, SaysWhatIsWrongWithTheSelectionOrTheHost) {
         dialog.Press("OK");
         EXPECT_NE(DismissMessage().find(kRefusal), std::string::npos);
     });
+    StandIn->Refuses = {};
+
+    // A host that fails as the selection is read is named once, and not taken for shapes that cannot be converted.
+    StandIn.FailMember("Activate");
+    std::vector<std::string> messages;
+    RunTool(kTool, [&] { messages = DismissMessages(); });
+    EXPECT_EQ(messages, std::vector<std::string>{"Error place shapes: " + std::string(kRefusal)});
     StandIn->Refuses = {};
 
     Drawing().Add(MakePolyline({}));

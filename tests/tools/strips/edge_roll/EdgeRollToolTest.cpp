@@ -121,20 +121,37 @@ TEST_F(EdgeRollTool, KeepsItsPresetAndSettingsForTheNextRun) {
     EXPECT_EQ(Widths(kBlack), Lengths{325.4});
 }
 
+// Indexes beyond a list take its last item, and those below it select nothing, which builds nothing.
 TEST_F(EdgeRollTool, FallsBackFromDamagedSettings) {
     PutFile(kConfig, "[Main]\r\necUnits=7\r\nSelected=9\r\nMainTHAngle=much\r\n");
     PutFile(kProfiles,
             "[Zinc]\r\nMethodCB=1\r\nM2CornerType=8\r\nM2ExtendNodes=1\r\nM2Depth=1e9\r\n"
-            "[Alu]\r\nMethodCB=-4\r\nM3FlangeDirection=-1\r\n");
+            "[Alu]\r\nMethodCB=-4\r\nM3FlangeDirection=-1\r\n"
+            "[Steel]\r\nMethodCB=1\r\nM2CornerType=-1\r\n");
     Run([&] {
         EXPECT_EQ(At("M2Depth").Text(), "100.0000");
         EXPECT_EQ(At("MainTHAngle").Text(), "30.00");
         EXPECT_FALSE(At("M2ExtendNodes").Enabled());
+        Dialog.Press("Apply");
         At("preset_CB").Select("Alu");
-        EXPECT_EQ(At("MethodCB").ItemIndex(), 0);
-        EXPECT_EQ(At("M3FlangeDirection").ItemIndex(), 0);
+        EXPECT_EQ(At("MethodCB").ItemIndex(), -1);
+        EXPECT_EQ(At("M3FlangeDirection").ItemIndex(), -1);
         At("ecUnits").Select("mm");
         EXPECT_EQ(At("M1ToolMillingD").Text(), "3.000");
+        Dialog.Press("OK");
+    });
+    EXPECT_TRUE(Drawing().NewItems().empty());
+    EXPECT_EQ(ReadSetting(kProfiles, "Alu", "MethodCB"), "-1");
+
+    Run([&] {
+        At("preset_CB").Select("Steel");
+        EXPECT_EQ(At("M2CornerType").ItemIndex(), -1);
+        EXPECT_FALSE(At("M2ExtendNodes").Enabled());
+        Dialog.Press("OK");
+    });
+    EXPECT_TRUE(Drawing().NewItems().empty());
+
+    Run([&] {
         At("preset_CB").Select("Zinc");
         Dialog.Press("OK");
     });

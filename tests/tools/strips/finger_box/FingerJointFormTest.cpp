@@ -122,8 +122,9 @@ TEST_F(FingerBoxTool, FitsTheFirstBoxAndKeepsTheZoomForTheNext) {
 TEST_F(FingerBoxTool, KeepsItsSettingsAfterCancel) {
     PutFile(kSettings, "[Form]\r\necUnits=-7\r\nFCompensateDirection=-1\r\nSBDepth=deep\r\nSBHeight=1e300\r\n");
     InDialog([](const Window& dialog) {
-        EXPECT_EQ(dialog.Control("ecUnits").Text(), "mm");
-        EXPECT_EQ(dialog.Control("FCompensateDirection").Text(), "Down");
+        // Stored indexes below the lists choose nothing; the lengths stay in millimetres.
+        EXPECT_EQ(dialog.Control("ecUnits").ItemIndex(), -1);
+        EXPECT_EQ(dialog.Control("FCompensateDirection").ItemIndex(), -1);
         EXPECT_EQ(dialog.Control("SBHeight").Text(), "10000.00");
         EXPECT_EQ(dialog.Control("FCompensateLaserToolD").Text(), "0.000");
         dialog.Press("FCompansate");

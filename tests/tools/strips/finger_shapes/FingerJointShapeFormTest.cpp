@@ -133,7 +133,7 @@ TEST_F(FingerShapesTool, KeepsItsSettingsAndRegroupsOnlyOnOpening) {
     Drawing().Add(MakeCompound({MakeRectangle(0, 0, 50, 50), MakeRectangle(100, 0, 50, 50)}));
     PutFile(kSettings, "[Form]\r\necUnits=-3\r\nFSplineCount=0\r\nFDashCount=many\r\n");
     InDialog([](const Window& dialog) {
-        EXPECT_EQ(dialog.Control("ecUnits").Text(), "mm");
+        EXPECT_EQ(dialog.Control("ecUnits").ItemIndex(), -1);  // a stored index below 0 chooses nothing
         EXPECT_EQ(dialog.Control("FSplineCount").Text(), "1");
         dialog.Press("Create slots");
         dialog.Press("FLockOrder");
