@@ -79,7 +79,9 @@ void BoxIndex::SetLeaf(int item, int firstItem) {
     Node& leaf = FNodes[FLeafOfItem.at(item)];
     leaf.FirstItem = firstItem;
     for (int node = leaf.Parent; node != kNoParent; node = FNodes[node].Parent) {
-        FNodes[node].FirstItem = std::min(FNodes[node + 1].FirstItem, FNodes[FNodes[node].SecondChild].FirstItem);
+        const int first = std::min(FNodes[node + 1].FirstItem, FNodes[FNodes[node].SecondChild].FirstItem);
+        // Above a node that keeps its lowest item, nothing changes.
+        if (first == std::exchange(FNodes[node].FirstItem, first)) return;
     }
 }
 
