@@ -9,6 +9,9 @@
 
 namespace kelo::route {
 
+// How the walk chooses. With `byKey` the paths' TagFloat decides instead of the distance.
+SearchRules RulesOf(const RouteParameters& params, bool byKey = false);
+
 // Is told each new percentage once.
 using Progress = std::function<void(int percent)>;
 

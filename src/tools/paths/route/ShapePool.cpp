@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "shapes/Contours.h"
+
 namespace kelo::route {
 
 ShapePool::ShapePool(const TKeloShapes& shapes, const std::vector<bool>& free, std::span<const int> members,
@@ -50,18 +52,24 @@ void ShapePool::SortByKey() {
 void ShapePool::IndexEntries() {
     std::vector<TRectDbl> points;
     for (const int shape : FMembers) {
+        FFirstEntries.push_back(static_cast<int>(FEntries.size()));
         ForEachEntry(shape, [&](TNodeSimple point, const ShapeEntry& entry) {
             points.push_back(BoxBetween(point, point));
             FEntries.push_back(entry);
         });
     }
+    FFirstEntries.push_back(static_cast<int>(FEntries.size()));
+    FOut.assign(FMembers.size(), false);
     FIndex.emplace(points);
 }
 
 std::optional<ShapeEntry> ShapePool::Nearest(TNodeSimple from) {
     while (FFirstFree < FMembers.size() && !FFree[FMembers[FFirstFree]]) ++FFirstFree;
     if (FFirstFree == FMembers.size()) return std::nullopt;
-    if (const std::optional<ShapeEntry> entry = NearestIndexed(from)) return entry;
+    if (const std::optional<ShapeEntry> entry = NearestIndexed(from)) {
+        // The index knows both ends of an open path, but not which of them is its start now.
+        return FRules.EitherEnd ? NearestEntry(entry->Shape, from) : *entry;
+    }
     // The member with the least key, or the only one. It also stands in where no distance is finite.
     return NearestEntry(FMembers[FFirstFree], from);
 }
@@ -69,32 +77,62 @@ std::optional<ShapeEntry> ShapePool::Nearest(TNodeSimple from) {
 std::optional<ShapeEntry> ShapePool::NearestIndexed(TNodeSimple from) {
     if (!FIndex) return std::nullopt;
     const auto taken = [this](int entry) { return !FFree[FEntries[entry].Shape]; };
-    // Shapes are also taken through other pools, so each leaves the index only when a search has met it.
+    // Shapes are also taken through other pools, so each leaves the index only when a search has met it, unless the
+    // walk that took it says so.
     do {
-        if (FLastFound && taken(*FLastFound)) RemoveShapeOf(*FLastFound);
+        if (FLastFound && taken(*FLastFound)) RemoveShape(FEntries[*FLastFound].Shape);
         FLastFound = FIndex->Nearest(from, FRules.Weights);
         if (!FLastFound) return std::nullopt;
     } while (taken(*FLastFound));
     return FEntries[*FLastFound];
 }
 
-void ShapePool::RemoveShapeOf(int entry) {
-    const int shape = FEntries[entry].Shape;
-    while (entry > 0 && FEntries[entry - 1].Shape == shape) --entry;
-    for (; entry < std::ssize(FEntries) && FEntries[entry].Shape == shape; ++entry) FIndex->Remove(entry);
+void ShapePool::Leave(int shape) {
+    if (FIndex) RemoveShape(shape);
+}
+
+void ShapePool::TakeBackFreed() {
+    FFirstFree = 0;
+    std::erase_if(FRemoved, [this](int member) {
+        if (!FFree[FMembers[member]]) return false;
+        FOut[member] = false;
+        for (int entry = FFirstEntries[member]; entry < FFirstEntries[member + 1]; ++entry) FIndex->Restore(entry);
+        return true;
+    });
+}
+
+int ShapePool::MemberIndex(int shape) const {
+    // A pool of all shapes has each at its own index.
+    if (shape < std::ssize(FMembers) && FMembers[shape] == shape) return shape;
+    return static_cast<int>(std::ranges::lower_bound(FMembers, shape) - FMembers.begin());
+}
+
+void ShapePool::RemoveShape(int shape) {
+    const int member = MemberIndex(shape);
+    if (FOut[member]) return;
+    FOut[member] = true;
+    FRemoved.push_back(member);
+    for (int entry = FFirstEntries[member]; entry < FFirstEntries[member + 1]; ++entry) FIndex->Remove(entry);
 }
 
 ShapeEntry ShapePool::NearestEntry(int shape, TNodeSimple from) const {
     ShapeEntry nearest{shape};
     double least = std::numeric_limits<double>::max();
     ForEachEntry(shape, [&](TNodeSimple point, const ShapeEntry& entry) {
-        const TNodeSimple step{FRules.Weights.X * (from.X - point.X), FRules.Weights.Y * (from.Y - point.Y)};
-        if (const double distance = PointDistance({}, step); distance < least) {
+        if (const double distance = WeightedDistance(from, point, FRules.Weights); distance < least) {
             least = distance;
             nearest = entry;
         }
     });
     return nearest;
+}
+
+bool EnterAt(TKeloShapes& shapes, const ShapeEntry& entry) {
+    if (!entry.Reversed && entry.Node == 0) return false;
+    TKeloOnePath& path = shapes.Shape(entry.Shape).Curve.Path(entry.Path);
+    entry.Reversed ? path.ReverseDirection() : RestartClosedPath(path, entry.Node);
+    path.TagFloat = 0;
+    return true;
 }
 
 }  // namespace kelo::route

@@ -20,16 +20,27 @@ struct ShapeEntry {
     bool Reversed = false;
 };
 
+// What a step between the points costs under these weights, as the index measures it.
+inline double WeightedDistance(TNodeSimple from, TNodeSimple to, TNodeSimple weights) {
+    return PointDistance({}, {weights.X * (from.X - to.X), weights.Y * (from.Y - to.Y)});
+}
+
 // Some of the shapes to choose from: those of one colour, of one depth or of one parent.
 class ShapePool {
 public:
     // `members` ascend. The pool keeps looking at `shapes` and `free`; a shape stays as it is until it is taken,
-    // and then never returns.
+    // and then returns only through TakeBackFreed.
     ShapePool(const TKeloShapes& shapes, const std::vector<bool>& free, std::span<const int> members,
               const SearchRules& rules);
 
     // Nothing when no member is free.
     std::optional<ShapeEntry> Nearest(TNodeSimple from);
+
+    // For a pool that serves several walks over the same members. A search meets no member that has left, so a walk
+    // that takes members by other means than the search should let them leave.
+    void Leave(int shape);
+    // Takes back every member that has become free again since it left. It may have been turned round meanwhile.
+    void TakeBackFreed();
 
 private:
     template <class Visit>
@@ -38,7 +49,8 @@ private:
     void SortByKey();
     void IndexEntries();
     std::optional<ShapeEntry> NearestIndexed(TNodeSimple from);
-    void RemoveShapeOf(int entry);
+    int MemberIndex(int shape) const;
+    void RemoveShape(int shape);
     ShapeEntry NearestEntry(int shape, TNodeSimple from) const;
 
     const TKeloShapes& FShapes;
@@ -49,6 +61,12 @@ private:
     std::vector<ShapeEntry> FEntries;  // of all members, in the order in which ties are broken
     std::optional<BoxIndex> FIndex;    // of their points
     std::optional<int> FLastFound;     // in FEntries
+    std::vector<int> FFirstEntries;    // in FEntries, by member and one past the last
+    std::vector<bool> FOut;            // by member: it has left the index
+    std::vector<int> FRemoved;         // the members that have left
 };
+
+// Makes the path begin at the place that won. True when it changed.
+bool EnterAt(TKeloShapes& shapes, const ShapeEntry& entry);
 
 }  // namespace kelo::route
