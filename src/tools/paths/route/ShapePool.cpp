@@ -50,17 +50,31 @@ void ShapePool::SortByKey() {
 }
 
 void ShapePool::IndexEntries() {
-    std::vector<TRectDbl> points;
+    TNodeSimpleArr points;
     for (const int shape : FMembers) {
         FFirstEntries.push_back(static_cast<int>(FEntries.size()));
         ForEachEntry(shape, [&](TNodeSimple point, const ShapeEntry& entry) {
-            points.push_back(BoxBetween(point, point));
+            points.push_back(point);
             FEntries.push_back(entry);
         });
     }
     FFirstEntries.push_back(static_cast<int>(FEntries.size()));
     FOut.assign(FMembers.size(), false);
-    FIndex.emplace(points);
+    if (std::ranges::all_of(points, [](TNodeSimple point) { return IsFinite(point); })) {
+        FIndex.emplace(points);
+    } else {
+        std::vector<TRectDbl> boxes;
+        for (const TNodeSimple point : points) boxes.push_back(BoxBetween(point, point));
+        FBoxes.emplace(boxes);
+    }
+}
+
+void ShapePool::RemoveEntry(int entry) {
+    FIndex ? FIndex->Remove(entry) : FBoxes->Remove(entry);
+}
+
+void ShapePool::RestoreEntry(int entry) {
+    FIndex ? FIndex->Restore(entry) : FBoxes->Restore(entry);
 }
 
 std::optional<ShapeEntry> ShapePool::Nearest(TNodeSimple from) {
@@ -75,20 +89,20 @@ std::optional<ShapeEntry> ShapePool::Nearest(TNodeSimple from) {
 }
 
 std::optional<ShapeEntry> ShapePool::NearestIndexed(TNodeSimple from) {
-    if (!FIndex) return std::nullopt;
+    if (!FIndex && !FBoxes) return std::nullopt;
     const auto taken = [this](int entry) { return !FFree[FEntries[entry].Shape]; };
     // Shapes are also taken through other pools, so each leaves the index only when a search has met it, unless the
     // walk that took it says so.
     do {
         if (FLastFound && taken(*FLastFound)) RemoveShape(FEntries[*FLastFound].Shape);
-        FLastFound = FIndex->Nearest(from, FRules.Weights);
+        FLastFound = FIndex ? FIndex->Nearest(from, FRules.Weights) : FBoxes->Nearest(from, FRules.Weights);
         if (!FLastFound) return std::nullopt;
     } while (taken(*FLastFound));
     return FEntries[*FLastFound];
 }
 
 void ShapePool::Leave(int shape) {
-    if (FIndex) RemoveShape(shape);
+    if (FIndex || FBoxes) RemoveShape(shape);
 }
 
 void ShapePool::TakeBackFreed() {
@@ -96,7 +110,7 @@ void ShapePool::TakeBackFreed() {
     std::erase_if(FRemoved, [this](int member) {
         if (!FFree[FMembers[member]]) return false;
         FOut[member] = false;
-        for (int entry = FFirstEntries[member]; entry < FFirstEntries[member + 1]; ++entry) FIndex->Restore(entry);
+        for (int entry = FFirstEntries[member]; entry < FFirstEntries[member + 1]; ++entry) RestoreEntry(entry);
         return true;
     });
 }
@@ -112,7 +126,7 @@ void ShapePool::RemoveShape(int shape) {
     if (FOut[member]) return;
     FOut[member] = true;
     FRemoved.push_back(member);
-    for (int entry = FFirstEntries[member]; entry < FFirstEntries[member + 1]; ++entry) FIndex->Remove(entry);
+    for (int entry = FFirstEntries[member]; entry < FFirstEntries[member + 1]; ++entry) RemoveEntry(entry);
 }
 
 ShapeEntry ShapePool::NearestEntry(int shape, TNodeSimple from) const {

@@ -4,6 +4,7 @@
 
 #include "geometry/BoxIndex.h"
 #include "shapes/ShapesClass.h"
+#include "tools/paths/route/PointIndex.h"
 
 namespace kelo::route {
 
@@ -48,6 +49,8 @@ private:
     int PathWithLeastKey(int shape) const;
     void SortByKey();
     void IndexEntries();
+    void RemoveEntry(int entry);
+    void RestoreEntry(int entry);
     std::optional<ShapeEntry> NearestIndexed(TNodeSimple from);
     int MemberIndex(int shape) const;
     void RemoveShape(int shape);
@@ -59,11 +62,13 @@ private:
     std::vector<int> FMembers;
     std::size_t FFirstFree = 0;        // in FMembers
     std::vector<ShapeEntry> FEntries;  // of all members, in the order in which ties are broken
-    std::optional<BoxIndex> FIndex;    // of their points
-    std::optional<int> FLastFound;     // in FEntries
-    std::vector<int> FFirstEntries;    // in FEntries, by member and one past the last
-    std::vector<bool> FOut;            // by member: it has left the index
-    std::vector<int> FRemoved;         // the members that have left
+    // Of their points: in small runs where all are finite, else one box for each, which also passes over the others.
+    std::optional<PointIndex> FIndex;
+    std::optional<BoxIndex> FBoxes;
+    std::optional<int> FLastFound;   // in FEntries
+    std::vector<int> FFirstEntries;  // in FEntries, by member and one past the last
+    std::vector<bool> FOut;          // by member: it has left the index
+    std::vector<int> FRemoved;       // the members that have left
 };
 
 // Makes the path begin at the place that won. True when it changed.
