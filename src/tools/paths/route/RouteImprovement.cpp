@@ -46,7 +46,10 @@ private:
     void Enter(const ShapeEntry& entry);
     // As the search measures it; infinite where the search would not decide by distance.
     double Distance(int shape, TNodeSimple from) const;
-    void Take(int shape);
+    // A shape taken along the old order stays in the pool's index until a search comes: most are freed again by the
+    // next pass before any search could meet them.
+    void Take(int shape, bool searched = false);
+    ShapeEntry Search(TNodeSimple from);
     // From this position on, after a change there.
     void Remeasure(int first);
     // Whether the walk, having placed this shape by a search, stands where the old order stood after it.
@@ -73,6 +76,7 @@ private:
     // Of all shapes, for every refill. Each leaves it as it is taken and comes back when it is free again, so that a
     // search never wades through the taken ones.
     ShapePool FPool;
+    std::vector<int> FUnindexed;  // taken, but still in the index
 };
 
 Candidate::Candidate(TKeloShapes& shapes, const RouteParameters& params, std::vector<int> order)
@@ -100,7 +104,7 @@ Candidate::Candidate(TKeloShapes& shapes, const RouteParameters& params, std::ve
     Remeasure(0);
     FFree.assign(FFree.size(), false);
     // From the highest, which is seldom the lowest of any part of the index, so that a removal goes up little.
-    for (int shape = Count() - 1; shape >= 0; --shape) FPool.Leave(shape);
+    for (int shape = Count() - 1; shape >= 0; --shape) FUnindexed.push_back(shape);
 }
 
 void Candidate::Remeasure(int first) {
@@ -156,11 +160,11 @@ void Candidate::MoveAfter(int predecessor, int from) {
             shape = FOrder[++*along];
             Take(shape);
         } else {
-            const ShapeEntry entry = *FPool.Nearest(FEnd[FRefilled[position - 1]]);
+            const ShapeEntry entry = Search(FEnd[FRefilled[position - 1]]);
             shape = entry.Shape;
             const TNodeSimple leftBefore = FEnd[shape];
             Enter(entry);
-            Take(shape);
+            Take(shape, true);
             along = Rejoined(shape, leftBefore);
         }
         FRefilled[position] = shape;
@@ -174,9 +178,17 @@ void Candidate::MoveAfter(int predecessor, int from) {
     Remeasure(first);
 }
 
-void Candidate::Take(int shape) {
+ShapeEntry Candidate::Search(TNodeSimple from) {
+    for (const int shape : FUnindexed) {
+        if (!FFree[shape]) FPool.Leave(shape);
+    }
+    FUnindexed.clear();
+    return *FPool.Nearest(from);
+}
+
+void Candidate::Take(int shape, bool searched) {
     FFree[shape] = false;
-    FPool.Leave(shape);
+    searched ? FPool.Leave(shape) : FUnindexed.push_back(shape);
     const int position = FPosition[shape];
     FNextFree[FPreviousFree[position]] = FNextFree[position];
     FPreviousFree[FNextFree[position]] = FPreviousFree[position];
