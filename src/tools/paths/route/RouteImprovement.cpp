@@ -27,7 +27,7 @@ struct Gaps {
 // one of those few lies nearer, and the refill takes it without a search.
 class Candidate {
 public:
-    Candidate(TKeloShapes& shapes, const RouteParameters& params, std::vector<int> order);
+    Candidate(TKeloShapes& shapes, const RouteParameters& params, std::vector<int> order, RouteWalk& walk);
 
     // Of the whole order.
     Gaps MeasureGaps() const { return FGapsUpTo.back(); }
@@ -72,14 +72,14 @@ private:
     TNodeSimpleArr FEntering, FLeaving;
     std::vector<Gaps> FGapsUpTo;
     std::vector<char> FEitherEnd;  // by shape: it may be entered at FEnd
-    std::vector<bool> FFree;
+    std::vector<bool>& FFree;
     // Of all shapes, for every refill. Each leaves it as it is taken and comes back when it is free again, so that a
     // search never wades through the taken ones.
-    ShapePool FPool;
+    ShapePool& FPool;
     std::vector<int> FUnindexed;  // taken, but still in the index
 };
 
-Candidate::Candidate(TKeloShapes& shapes, const RouteParameters& params, std::vector<int> order)
+Candidate::Candidate(TKeloShapes& shapes, const RouteParameters& params, std::vector<int> order, RouteWalk& walk)
     : FShapes(shapes),
       FUseCenter(params.RouteUseCenter),
       FWeights(RulesOf(params).Weights),
@@ -89,8 +89,8 @@ Candidate::Candidate(TKeloShapes& shapes, const RouteParameters& params, std::ve
       FNextFree(FOrder.size() + 1),
       FPreviousFree(FOrder.size() + 1),
       FChosen(FOrder.size(), true),
-      FFree(FOrder.size(), true),
-      FPool(shapes, FFree, OwnOrder(shapes), RulesOf(params)) {
+      FFree(walk.FreeFlags()),
+      FPool(walk.LatestPool()) {
     for (int position = 0; position < Count(); ++position) FPosition[FOrder[position]] = position;
     for (const TKeloOneShape& shape : shapes.Shapes()) {
         FStart.push_back(StartPoint(shape, FUseCenter));
@@ -102,9 +102,6 @@ Candidate::Candidate(TKeloShapes& shapes, const RouteParameters& params, std::ve
     FLeaving.resize(Count());
     FGapsUpTo.resize(Count());
     Remeasure(0);
-    FFree.assign(FFree.size(), false);
-    // From the highest, which is seldom the lowest of any part of the index, so that a removal goes up little.
-    for (int shape = Count() - 1; shape >= 0; --shape) FUnindexed.push_back(shape);
 }
 
 void Candidate::Remeasure(int first) {
@@ -144,13 +141,13 @@ void Candidate::MoveAfter(int predecessor, int from) {
     FNextFree[Count()] = Count();
     for (int position = Count() - 1; position >= first; --position) {
         FFree[FOrder[position]] = true;
+        FPool.Return(FOrder[position]);
         FNextFree[position] = FNextFree[Count()];
         FPreviousFree[FNextFree[position]] = position;
         FNextFree[Count()] = position;
     }
     FPreviousFree[first] = Count();
     Take(moved);
-    FPool.TakeBackFreed();
 
     std::optional<int> along = Rejoined(moved, FEnd[moved]);  // the old position that the walk has rejoined
     FRefilled[first] = moved;
@@ -236,8 +233,9 @@ void Candidate::Enter(const ShapeEntry& entry) {
 
 }  // namespace
 
-void ImproveRoute(std::vector<int>& order, TKeloShapes& shapes, const RouteParameters& params, const Clock& clock) {
-    Candidate candidate(shapes, params, order);
+void ImproveRoute(std::vector<int>& order, TKeloShapes& shapes, const RouteParameters& params, const Clock& clock,
+                  RouteWalk& walk) {
+    Candidate candidate(shapes, params, order, walk);
     TNodeSimpleArr firstNodes = candidate.FirstNodes();
     double best = kLargest;
     const std::uint32_t started = clock();

@@ -87,7 +87,7 @@ std::vector<int> OptimizeRoute(TKeloShapes& shapes, const TKeloShapes& searchPat
     walk.WalkInSequence();
     std::vector<int> order = walk.Order();
 
-    if (order.size() > 2 && IsPlainNearestWalk(params)) ImproveRoute(order, shapes, params, clock);
+    if (order.size() > 2 && IsPlainNearestWalk(params)) ImproveRoute(order, shapes, params, clock, walk);
     if (params.RouteBlockEnable) SortIntoBlocks(order, shapes, params);
     if (params.RouteReverse) std::ranges::reverse(order);
     return order;

@@ -60,8 +60,8 @@ void RouteWalk::WalkInSequence() {
 }
 
 void RouteWalk::WalkThrough(std::span<const int> members) {
-    ShapePool pool(FShapes, FFree, members, FRules);
-    while (AppendNearestShape(pool)) {
+    FPool.emplace(FShapes, FFree, members, FRules);
+    while (AppendNearestShape(*FPool)) {
     }
 }
 

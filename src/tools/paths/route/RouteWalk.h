@@ -27,6 +27,10 @@ public:
     void WalkThrough(std::span<const int> members);
 
     const std::vector<int>& Order() const { return FOrder; }
+    // For walking on over the same shapes: the flags by shape, and the pool of the latest walk through, which watches
+    // them and by now holds none of its members in its index but the one taken last.
+    std::vector<bool>& FreeFlags() { return FFree; }
+    ShapePool& LatestPool() { return *FPool; }
 
 private:
     using Groups = std::vector<std::vector<int>>;
@@ -50,6 +54,7 @@ private:
     TNodeSimpleArr FEndPoints;
     std::vector<int> FOrder;
     TNodeSimple FCurrentPoint;
+    std::optional<ShapePool> FPool;
 };
 
 }  // namespace kelo::route

@@ -105,14 +105,13 @@ void ShapePool::Leave(int shape) {
     if (FIndex || FBoxes) RemoveShape(shape);
 }
 
-void ShapePool::TakeBackFreed() {
-    FFirstFree = 0;
-    std::erase_if(FRemoved, [this](int member) {
-        if (!FFree[FMembers[member]]) return false;
-        FOut[member] = false;
-        for (int entry = FFirstEntries[member]; entry < FFirstEntries[member + 1]; ++entry) RestoreEntry(entry);
-        return true;
-    });
+void ShapePool::Return(int shape) {
+    const int member = MemberIndex(shape);
+    FFirstFree = std::min(FFirstFree, static_cast<std::size_t>(member));
+    if (!FIndex && !FBoxes) return;
+    if (!FOut[member]) return;
+    FOut[member] = false;
+    for (int entry = FFirstEntries[member]; entry < FFirstEntries[member + 1]; ++entry) RestoreEntry(entry);
 }
 
 int ShapePool::MemberIndex(int shape) const {
@@ -125,7 +124,6 @@ void ShapePool::RemoveShape(int shape) {
     const int member = MemberIndex(shape);
     if (FOut[member]) return;
     FOut[member] = true;
-    FRemoved.push_back(member);
     for (int entry = FFirstEntries[member]; entry < FFirstEntries[member + 1]; ++entry) RemoveEntry(entry);
 }
 

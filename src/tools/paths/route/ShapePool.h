@@ -30,7 +30,7 @@ inline double WeightedDistance(TNodeSimple from, TNodeSimple to, TNodeSimple wei
 class ShapePool {
 public:
     // `members` ascend. The pool keeps looking at `shapes` and `free`; a shape stays as it is until it is taken,
-    // and then returns only through TakeBackFreed.
+    // and then returns only through Return.
     ShapePool(const TKeloShapes& shapes, const std::vector<bool>& free, std::span<const int> members,
               const SearchRules& rules);
 
@@ -40,8 +40,8 @@ public:
     // For a pool that serves several walks over the same members. A search meets no member that has left, so a walk
     // that takes members by other means than the search should let them leave.
     void Leave(int shape);
-    // Takes back every member that has become free again since it left. It may have been turned round meanwhile.
-    void TakeBackFreed();
+    // Takes back a member that has become free again, whether it left or not. It may have been turned round meanwhile.
+    void Return(int shape);
 
 private:
     template <class Visit>
@@ -68,7 +68,6 @@ private:
     std::optional<int> FLastFound;   // in FEntries
     std::vector<int> FFirstEntries;  // in FEntries, by member and one past the last
     std::vector<bool> FOut;          // by member: it has left the index
-    std::vector<int> FRemoved;       // the members that have left
 };
 
 // Makes the path begin at the place that won. True when it changed.
