@@ -21,8 +21,7 @@ struct PointIndex::Search {
     std::pair<double, int> Best{kInfinity, -1};
 };
 
-PointIndex::PointIndex(std::span<const TNodeSimple> points)
-    : FPresent(points.size(), true), FSlotOfItem(points.size()), FLeafOfItem(points.size()) {
+PointIndex::PointIndex(std::span<const TNodeSimple> points) : FPresent(points.size(), true), FPlaces(points.size()) {
     if (points.empty()) return;
     // Sorted by value, not through the items: in a large drawing that reads memory in order.
     std::vector<Slot> slots;
@@ -31,7 +30,7 @@ PointIndex::PointIndex(std::span<const TNodeSimple> points)
     FNodes.reserve(4 * points.size() / kLeafSize + 2);
     Build(slots, 0, -1);
     for (const Slot& slot : slots) {
-        FSlotOfItem[slot.Item] = static_cast<int>(FPoints.size());
+        FPlaces[slot.Item].Slot = static_cast<int>(FPoints.size());
         FPoints.push_back(slot.Point);
         FItems.push_back(slot.Item);
     }
@@ -49,7 +48,7 @@ int PointIndex::Build(std::span<Slot> slots, int begin, int parent) {
         FNodes[node].End = begin + static_cast<int>(slots.size());
         int lowest = kNoItem;
         for (const Slot& slot : slots) {
-            FLeafOfItem[slot.Item] = node;
+            FPlaces[slot.Item].Leaf = node;
             lowest = std::min(lowest, slot.Item);
         }
         FNodes[node].FirstItem = lowest;
@@ -75,16 +74,16 @@ int PointIndex::LowestInLeaf(const Node& leaf) const {
 }
 
 void PointIndex::Remove(int item) {
-    const int slot = FSlotOfItem.at(item);
-    if (!std::exchange(FPresent[slot], false)) return;
-    if (FNodes[FLeafOfItem[item]].FirstItem == item) Update(FLeafOfItem[item]);
+    const Place place = FPlaces.at(item);
+    if (!std::exchange(FPresent[place.Slot], false)) return;
+    if (FNodes[place.Leaf].FirstItem == item) Update(place.Leaf);
 }
 
 void PointIndex::Restore(int item) {
-    const int slot = FSlotOfItem.at(item);
-    if (std::exchange(FPresent[slot], true)) return;
+    const Place place = FPlaces.at(item);
+    if (std::exchange(FPresent[place.Slot], true)) return;
     // Above a node that keeps its lowest item, nothing changes.
-    for (int node = FLeafOfItem[item]; node >= 0 && item < FNodes[node].FirstItem; node = FNodes[node].Parent) {
+    for (int node = place.Leaf; node >= 0 && item < FNodes[node].FirstItem; node = FNodes[node].Parent) {
         FNodes[node].FirstItem = item;
     }
 }

@@ -46,8 +46,11 @@ private:
     std::vector<TNodeSimple> FPoints;
     std::vector<int> FItems;
     std::vector<char> FPresent;
-    // By item.
-    std::vector<int> FSlotOfItem, FLeafOfItem;
+    // By item, together since they are wanted together.
+    struct Place {
+        int Slot = 0, Leaf = 0;
+    };
+    std::vector<Place> FPlaces;
 };
 
 }  // namespace kelo::route

@@ -60,6 +60,8 @@ void ShapePool::IndexEntries() {
     }
     FFirstEntries.push_back(static_cast<int>(FEntries.size()));
     FOut.assign(FMembers.size(), false);
+    FIdentity =
+        FEntries.size() == FMembers.size() && FMembers.front() == 0 && FMembers.back() == std::ssize(FMembers) - 1;
     if (std::ranges::all_of(points, [](TNodeSimple point) { return IsFinite(point); })) {
         FIndex.emplace(points);
     } else {
@@ -90,15 +92,16 @@ std::optional<ShapeEntry> ShapePool::Nearest(TNodeSimple from) {
 
 std::optional<ShapeEntry> ShapePool::NearestIndexed(TNodeSimple from) {
     if (!FIndex && !FBoxes) return std::nullopt;
-    const auto taken = [this](int entry) { return !FFree[FEntries[entry].Shape]; };
+    const auto shapeOf = [this](int entry) { return FIdentity ? entry : FEntries[entry].Shape; };
+    const auto taken = [&](int entry) { return !FFree[shapeOf(entry)]; };
     // Shapes are also taken through other pools, so each leaves the index only when a search has met it, unless the
     // walk that took it says so.
     do {
-        if (FLastFound && taken(*FLastFound)) RemoveShape(FEntries[*FLastFound].Shape);
+        if (FLastFound && taken(*FLastFound)) RemoveShape(shapeOf(*FLastFound));
         FLastFound = FIndex ? FIndex->Nearest(from, FRules.Weights) : FBoxes->Nearest(from, FRules.Weights);
         if (!FLastFound) return std::nullopt;
     } while (taken(*FLastFound));
-    return FEntries[*FLastFound];
+    return FIdentity ? ShapeEntry{*FLastFound} : FEntries[*FLastFound];
 }
 
 void ShapePool::Leave(int shape) {
@@ -111,10 +114,15 @@ void ShapePool::Return(int shape) {
     if (!FIndex && !FBoxes) return;
     if (!FOut[member]) return;
     FOut[member] = false;
-    for (int entry = FFirstEntries[member]; entry < FFirstEntries[member + 1]; ++entry) RestoreEntry(entry);
+    for (int entry = FirstEntry(member); entry < FirstEntry(member + 1); ++entry) RestoreEntry(entry);
+}
+
+int ShapePool::FirstEntry(int member) const {
+    return FIdentity ? member : FFirstEntries[member];
 }
 
 int ShapePool::MemberIndex(int shape) const {
+    if (FIdentity) return shape;
     // A pool of all shapes has each at its own index.
     if (shape < std::ssize(FMembers) && FMembers[shape] == shape) return shape;
     return static_cast<int>(std::ranges::lower_bound(FMembers, shape) - FMembers.begin());
@@ -124,7 +132,7 @@ void ShapePool::RemoveShape(int shape) {
     const int member = MemberIndex(shape);
     if (FOut[member]) return;
     FOut[member] = true;
-    for (int entry = FFirstEntries[member]; entry < FFirstEntries[member + 1]; ++entry) RemoveEntry(entry);
+    for (int entry = FirstEntry(member); entry < FirstEntry(member + 1); ++entry) RemoveEntry(entry);
 }
 
 ShapeEntry ShapePool::NearestEntry(int shape, TNodeSimple from) const {

@@ -53,6 +53,7 @@ private:
     void RestoreEntry(int entry);
     std::optional<ShapeEntry> NearestIndexed(TNodeSimple from);
     int MemberIndex(int shape) const;
+    int FirstEntry(int member) const;  // of a member, or one past the last of all
     void RemoveShape(int shape);
     ShapeEntry NearestEntry(int shape, TNodeSimple from) const;
 
@@ -68,6 +69,9 @@ private:
     std::optional<int> FLastFound;   // in FEntries
     std::vector<int> FFirstEntries;  // in FEntries, by member and one past the last
     std::vector<bool> FOut;          // by member: it has left the index
+    // Of all shapes, each with one entry: shape, member and entry are one number, and need not be looked up in a large
+    // drawing.
+    bool FIdentity = false;
 };
 
 // Makes the path begin at the place that won. True when it changed.
