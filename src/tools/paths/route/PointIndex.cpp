@@ -19,6 +19,14 @@ struct PointIndex::Search {
     TNodeSimple Point, Weights;
     // Distance and item. Starting below every item keeps one at an infinite distance from winning.
     std::pair<double, int> Best{kInfinity, -1};
+    bool Finite = IsFinite(Point);
+
+    // The same as to the box around the point alone, since a - b is exactly -(b - a); only a NaN would differ.
+    double DistanceTo(TNodeSimple at) const {
+        if (!Finite) return WeightedBoxDistance(BoxBetween(at, at), Point, Weights);
+        const TNodeSimple gap{Weights.X * std::abs(Point.X - at.X), Weights.Y * std::abs(Point.Y - at.Y)};
+        return std::sqrt(Dot(gap, gap));
+    }
 };
 
 PointIndex::PointIndex(std::span<const TNodeSimple> points) : FPresent(points.size(), true), FPlaces(points.size()) {
@@ -109,10 +117,8 @@ void PointIndex::Descend(int node, double boxDistance, Search& search) const {
     if (here.FirstItem == kNoItem || !(std::pair(boxDistance, here.FirstItem) < search.Best)) return;
     if (here.SecondChild == 0) {
         for (int slot = here.Begin; slot < here.End; ++slot) {
-            if (!FPresent[slot]) continue;
-            const TRectDbl at = BoxBetween(FPoints[slot], FPoints[slot]);
-            search.Best =
-                std::min(search.Best, std::pair(WeightedBoxDistance(at, search.Point, search.Weights), FItems[slot]));
+            if (FPresent[slot])
+                search.Best = std::min(search.Best, std::pair(search.DistanceTo(FPoints[slot]), FItems[slot]));
         }
         return;
     }
