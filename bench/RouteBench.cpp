@@ -38,6 +38,10 @@ const RatioLimit kAgainstScan("Route of 20000 paths", 0.1, {"index", [] { return
 
 const GrowthLimit kPlain("Route", 2000, 20, [](int count) { return Ordering(count, {}); });
 
+// Its passes walk again only where the order changes, so that ten times the sheet costs little more than ten times.
+const GrowthLimit kNearest("Route, nearest with the improvement pass", 10000, 12,
+                           [](int count) { return Ordering(count, {.RouteBestDirection = SearchDirection::Nearest}); });
+
 const GrowthLimit kInsideOutside("Route, inside - outside", 2000, 20,
                                  [](int count) { return Ordering(count, {.RouteSequence = Sequence::InsideOutside}); });
 

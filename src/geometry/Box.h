@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/Point.h"
 
@@ -52,6 +53,14 @@ constexpr bool BoundBoxesOverlap(const TRectDbl& a, const TRectDbl& b, double to
 
 constexpr bool BoxesOverlap(const TRectDbl& a, const TRectDbl& b) {
     return BoundBoxesOverlap(a, b, 0);
+}
+
+// How far the point lies from the box, each axis's share multiplied by its weight. Of a box around one point, the
+// weighted distance to that point.
+inline double WeightedBoxDistance(const TRectDbl& box, TNodeSimple point, TNodeSimple weights) {
+    const TNodeSimple gap{weights.X * std::max({0.0, box.Left - point.X, point.X - box.Right}),
+                          weights.Y * std::max({0.0, box.Bottom - point.Y, point.Y - box.Top})};
+    return std::sqrt(Dot(gap, gap));
 }
 
 }  // namespace kelo

@@ -23,11 +23,7 @@ struct BoxIndex::Search {
     // Distance and item. Starting below every item keeps one at an infinite distance from winning.
     std::pair<double, int> Best{kInfinity, -1};
 
-    double DistanceTo(const TRectDbl& box) const {
-        const TNodeSimple gap{Weights.X * std::max({0.0, box.Left - Point.X, Point.X - box.Right}),
-                              Weights.Y * std::max({0.0, box.Bottom - Point.Y, Point.Y - box.Top})};
-        return std::sqrt(Dot(gap, gap));
-    }
+    double DistanceTo(const TRectDbl& box) const { return WeightedBoxDistance(box, Point, Weights); }
 };
 
 BoxIndex::BoxIndex(std::span<const TRectDbl> boxes) : FLeafOfItem(boxes.size()) {
@@ -79,7 +75,9 @@ void BoxIndex::SetLeaf(int item, int firstItem) {
     Node& leaf = FNodes[FLeafOfItem.at(item)];
     leaf.FirstItem = firstItem;
     for (int node = leaf.Parent; node != kNoParent; node = FNodes[node].Parent) {
-        FNodes[node].FirstItem = std::min(FNodes[node + 1].FirstItem, FNodes[FNodes[node].SecondChild].FirstItem);
+        const int first = std::min(FNodes[node + 1].FirstItem, FNodes[FNodes[node].SecondChild].FirstItem);
+        // Above a node that keeps its lowest item, nothing changes.
+        if (first == std::exchange(FNodes[node].FirstItem, first)) return;
     }
 }
 

@@ -1,14 +1,10 @@
 // The cutting order: the walk, its improvement, the blocks and the reversal.
 #pragma once
 
-#include <cstdint>
-
+#include "tools/paths/route/RouteImprovement.h"
 #include "tools/paths/route/RouteWalk.h"
 
 namespace kelo::route {
-
-// Milliseconds, which may wrap around.
-using Clock = std::function<std::uint32_t()>;
 
 // The indices of the shapes in the order in which they are cut. Start nodes and directions change on the way, and when
 // the order follows the search path, each path's TagFloat becomes its place along that path.

@@ -4,7 +4,6 @@
 #include <map>
 
 #include "platform/Numbers.h"
-#include "shapes/Contours.h"
 #include "tools/paths/route/Nesting.h"
 #include "tools/paths/route/RoutePaths.h"
 
@@ -13,15 +12,6 @@ namespace {
 
 // A step across the preferred direction costs so many along it.
 constexpr double AxisWeight = 3;
-
-SearchRules RulesOf(const RouteParameters& params, bool byKey) {
-    return {.Weights = {params.RouteBestDirection == SearchDirection::Horizontal ? 1 : AxisWeight,
-                        params.RouteBestDirection == SearchDirection::Vertical ? 1 : AxisWeight},
-            .UseCenter = params.RouteUseCenter,
-            .AnyNode = params.RouteChangeFirstPoint == FirstPoint::Nearest,
-            .EitherEnd = params.RouteAllowReverse,
-            .ByKey = byKey};
-}
 
 TColor ColorKey(const TKeloOneShape& shape) {
     return shape.Color.Shown();
@@ -38,6 +28,15 @@ std::vector<std::vector<int>> GroupByDepth(std::span<const int> nestDepth) {
 }
 
 }  // namespace
+
+SearchRules RulesOf(const RouteParameters& params, bool byKey) {
+    return {.Weights = {params.RouteBestDirection == SearchDirection::Horizontal ? 1 : AxisWeight,
+                        params.RouteBestDirection == SearchDirection::Vertical ? 1 : AxisWeight},
+            .UseCenter = params.RouteUseCenter,
+            .AnyNode = params.RouteChangeFirstPoint == FirstPoint::Nearest,
+            .EitherEnd = params.RouteAllowReverse,
+            .ByKey = byKey};
+}
 
 RouteWalk::RouteWalk(TKeloShapes& shapes, const RouteParameters& params, TNodeSimple start, bool byKey,
                      Progress progress)
@@ -63,8 +62,8 @@ void RouteWalk::WalkInSequence() {
 }
 
 void RouteWalk::WalkThrough(std::span<const int> members) {
-    ShapePool pool(FShapes, FFree, members, FRules);
-    while (AppendNearestShape(pool)) {
+    FPool.emplace(FShapes, FFree, members, FRules);
+    while (AppendNearestShape(*FPool)) {
     }
 }
 
@@ -129,13 +128,7 @@ std::optional<int> RouteWalk::AppendNearestShape(ShapePool& pool) {
 // Makes the winning path begin at the place that won.
 std::optional<ShapeEntry> RouteWalk::FindNearestShape(ShapePool& pool) {
     const std::optional<ShapeEntry> entry = pool.Nearest(FCurrentPoint);
-    if (entry && (entry->Reversed || entry->Node > 0)) {
-        TKeloOneShape& shape = FShapes.Shape(entry->Shape);
-        TKeloOnePath& path = shape.Curve.Path(entry->Path);
-        entry->Reversed ? path.ReverseDirection() : RestartClosedPath(path, entry->Node);
-        path.TagFloat = 0;
-        FEndPoints[entry->Shape] = EndPoint(shape);
-    }
+    if (entry && EnterAt(FShapes, *entry)) FEndPoints[entry->Shape] = EndPoint(FShapes.Shape(entry->Shape));
     return entry;
 }
 

@@ -9,6 +9,9 @@
 
 namespace kelo::route {
 
+// How the walk chooses. With `byKey` the paths' TagFloat decides instead of the distance.
+SearchRules RulesOf(const RouteParameters& params, bool byKey = false);
+
 // Is told each new percentage once.
 using Progress = std::function<void(int percent)>;
 
@@ -24,6 +27,10 @@ public:
     void WalkThrough(std::span<const int> members);
 
     const std::vector<int>& Order() const { return FOrder; }
+    // For walking on over the same shapes: the flags by shape, and the pool of the latest walk through, which watches
+    // them and by now holds none of its members in its index but the one taken last.
+    std::vector<bool>& FreeFlags() { return FFree; }
+    ShapePool& LatestPool() { return *FPool; }
 
 private:
     using Groups = std::vector<std::vector<int>>;
@@ -47,6 +54,7 @@ private:
     TNodeSimpleArr FEndPoints;
     std::vector<int> FOrder;
     TNodeSimple FCurrentPoint;
+    std::optional<ShapePool> FPool;
 };
 
 }  // namespace kelo::route

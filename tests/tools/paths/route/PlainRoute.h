@@ -12,10 +12,11 @@ namespace kelo::route {
 
 class PlainRoute {
 public:
-    PlainRoute(TKeloShapes& shapes, const TKeloShapes& strokes, const RouteParameters& params)
-        : FShapes(shapes), FStrokes(strokes), FParams(params), FCount(shapes.ShapeCount()) {}
+    // The improvement pass runs without a time limit, or for as many passes as a clock would allow.
+    PlainRoute(TKeloShapes& shapes, const TKeloShapes& strokes, const RouteParameters& params,
+               int passes = std::numeric_limits<int>::max())
+        : FShapes(shapes), FStrokes(strokes), FParams(params), FCount(shapes.ShapeCount()), FPasses(passes) {}
 
-    // The improvement pass runs without a time limit.
     std::vector<int> Order() {
         if (FParams.RouteSequence >= Sequence::InsideOutside) FindContainers();
         if (FParams.RouteBestDirection == SearchDirection::SearchPath) SetKeys();
@@ -183,7 +184,7 @@ private:
         std::vector<int> bestOrder = FOrder;
         TKeloShapes bestShapes = FShapes;
         double best = kLargest;
-        for (int misses = 0; misses <= 10;) {
+        for (int misses = 0, pass = 0; misses <= 10 && pass < FPasses; ++pass) {
             ++misses;
             double total = 0, largest = 0;
             int worst = 0, before = -1;
@@ -233,6 +234,7 @@ private:
     const TKeloShapes& FStrokes;
     const RouteParameters FParams;
     const int FCount;
+    const int FPasses;
     std::vector<bool> FFree = std::vector<bool>(FCount, true);
     std::vector<std::vector<int>> FContainers = std::vector<std::vector<int>>(FCount);
     std::vector<int> FOrder;

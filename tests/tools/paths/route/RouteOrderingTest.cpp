@@ -213,6 +213,51 @@ TEST(RouteOrdering, ImprovementFetchesAStragglerWhileTheClockAllows) {
     EXPECT_EQ(orderWith(0, SearchDirection::SearchPath), greedy);
 }
 
+// A sheet of parts on a 10 mm grid, so that most distances tie with others: squares, squares with a hole, circles and
+// short open lines, some of no length, in three colours. Some parts lie on top of others.
+TKeloShapes Sheet(std::mt19937& random, int items) {
+    const int side = static_cast<int>(std::sqrt(items));
+    const auto upTo = [&](int steps) { return 10.0 * (random() % steps); };
+    TKeloShapes shapes;
+    TNodeSimple at;
+    for (int item = 0; item < items; ++item) {
+        if (random() % 6 > 0) at = {upTo(side), upTo(side)};
+        std::vector<TKeloOnePath> paths;
+        switch (random() % 5) {
+            case 0:
+            case 1: paths = {HostPolyline({at, at + TNodeSimple{upTo(3), upTo(3)}})}; break;
+            case 2: paths = {HostCircle(at, 3)}; break;
+            case 3: paths = {Square(at.X - 4, at.Y - 4, 8), Square(at.X - 2, at.Y - 2, 4)}; break;
+            default: paths = {Square(at.X - 4, at.Y - 4, 8)};
+        }
+        for (TKeloOnePath& path : paths) path.Color.Outline = Rgb(random() % 3 * 100, 0, 0);
+        shapes.AddShape(HostShape(paths));
+    }
+    return shapes;
+}
+
+// Long enough that the passes refill long tails, where a refill meets the order that it replaces again and again.
+TEST(RouteOrdering, ImprovementGivesThePlainScansOrdersStartsAndDirectionsOnLargeSheets) {
+    std::mt19937 random(11);
+    for (int trial = 0; trial < 18; ++trial) {
+        SCOPED_TRACE(trial);
+        RouteJob job(Sheet(random, 120 + random() % 180));
+        const RouteParameters params{.RouteOrigin = static_cast<Corner>(random() % 4),
+                                     .RouteBestDirection = SearchDirection::Nearest,
+                                     .RouteUseCenter = random() % 4 == 0,
+                                     .RouteAllowReverse = random() % 4 > 0};
+        // Every third trial the clock stops the passes after a few, the others end by the misses.
+        const std::uint32_t tick = trial % 3 == 0 ? 10'000 / (1 + trial / 3) : 0;
+        const int passes = tick > 0 ? static_cast<int>(10'000 / tick) : std::numeric_limits<int>::max();
+        std::uint32_t now = 0;
+        job.Apply(params, [&] { return now += tick; });
+
+        TKeloShapes expected = SplitIntoPaths(job.RouteSourceShapes);
+        ASSERT_EQ(job.RouteOrder, PlainRoute(expected, {}, params, passes).Order());
+        ASSERT_EQ(AllNodes(job.RouteWorkShapes), AllNodes(expected));
+    }
+}
+
 TEST(RouteOrdering, ImprovementNeverLengthensARouteOfReversiblePaths) {
     std::mt19937 random(1);
     TKeloShapes lines;
