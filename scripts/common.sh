@@ -1,4 +1,4 @@
-# Sourced by every script: goes to the project's root and offers `need` and `build`.
+# Sourced by every script: goes to the project's root and offers `need`, `build` and the plug-in's settings in Wine.
 set -euo pipefail
 CALLER_DIR=$PWD
 cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
@@ -32,4 +32,18 @@ build() {
 # The project's C++ files, tracked by git or not.
 sources() {
     find src tests bench fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null | sort || true
+}
+
+# setting FILE LINE...: writes a settings file of the plug-in's, as it writes them, under c:\Kelo\ini\AI of the prefix.
+setting() {
+    local file=$WINEPREFIX/drive_c/Kelo/ini/AI/$1
+    mkdir -p "$(dirname "$file")"
+    printf '%s\r\n' "${@:2}" >"$file"
+}
+
+# has_setting FILE...: whether one of those settings files is there, in any case of its letters, as Windows finds it.
+has_setting() {
+    local tests=() file
+    for file in "$@"; do tests+=(${tests[0]+-o} -ipath "$WINEPREFIX/drive_c/Kelo/ini/AI/$file"); done
+    [[ -n $(find "$WINEPREFIX/drive_c" -maxdepth 5 \( "${tests[@]}" \) -print -quit 2>/dev/null) ]]
 }
