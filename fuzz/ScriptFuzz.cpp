@@ -1,4 +1,5 @@
-// Any script gives shapes or a message, and rewriting it keeps its options and is done after the first time.
+// Any script gives shapes or a message, and rewriting it keeps its options and its name and is done after the first
+// time.
 #include <cstdlib>
 
 #include "Target.h"
@@ -18,9 +19,9 @@ std::vector<std::string> Seeds() {
 void Run(std::string_view input) try {
     const Lines script = SplitLines(input);
     const Options options = ParseScriptOptions(script);
-    const Lines rewritten = RewriteScript(script, DisplayName(script).value_or(""), options);
-    if (ParseScriptOptions(rewritten) != options) std::abort();
-    if (RewriteScript(rewritten, DisplayName(rewritten).value_or(""), options) != rewritten) std::abort();
+    const Lines rewritten = RewriteScript(script, options);
+    if (ParseScriptOptions(rewritten) != options || DisplayName(rewritten) != DisplayName(script)) std::abort();
+    if (RewriteScript(rewritten, options) != rewritten) std::abort();
 
     TKeloShapes shapes;
     BuildShapesFromScript(script, options, 25.4, shapes);

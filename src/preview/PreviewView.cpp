@@ -29,6 +29,7 @@ void PreviewView::Fit(const std::optional<TRectDbl>& box) {
     if (!box) return;
     PrKoeff = FittingScale(Area);
     PrSP = {};
+    ViewChosen = false;
 }
 
 double PreviewView::FittingScale(TSize area) const {
@@ -36,12 +37,14 @@ double PreviewView::FittingScale(TSize area) const {
                                  (area.Height - 2 * kMargin) / std::max(1.0, SRect.Height())));
 }
 
+// As the fit would; no choice of the user's.
 void PreviewView::FollowArea(TSize before) {
-    if (SRectExists) Zoom(FittingScale(Area) / FittingScale(before), false);
+    if (SRectExists) PrKoeff = WithinLimits(PrKoeff * (FittingScale(Area) / FittingScale(before)));
 }
 
 void PreviewView::Zoom(double step, bool out) {
     PrKoeff = WithinLimits(out ? PrKoeff / step : PrKoeff * step);
+    ViewChosen = true;
 }
 
 void PreviewView::ZoomAt(TPoint fromMiddle, double step, bool out) {
@@ -65,7 +68,9 @@ bool PreviewView::ContinuePan(TPoint mouse) {
 }
 
 void PreviewView::EndPan() {
-    PrSP = PannedOffset();
+    const TNodeSimple panned = PannedOffset();
+    ViewChosen = ViewChosen || panned != PrSP;
+    PrSP = panned;
     PrStartM = false;
 }
 

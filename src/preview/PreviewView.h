@@ -15,6 +15,7 @@ struct PreviewView {
     TNodeSimple PrSP;    // how far the drawing has been panned, in millimetres
     TRectDbl SRect;      // the box that was fitted
     bool SRectExists = false;
+    bool ViewChosen = false;  // the user has zoomed or panned since the last fit
 
     bool PrStartM = false;      // a pan is in progress
     bool PrMouseMoved = false;  // during this pan
@@ -29,7 +30,7 @@ struct PreviewView {
     // Call after Area has changed from `before`: the drawing grows and shrinks with it, as its fit would.
     void FollowArea(TSize before);
 
-    // About the middle of the view.
+    // About the middle of the view. Like every zoom and pan below, it is the user's choice of view.
     void Zoom(double step, bool out);
     // The point at `fromMiddle` stays in place when the step is 1.5.
     void ZoomAt(TPoint fromMiddle, double step, bool out);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "preview/PreviewShapes.h"
 
 namespace kelo {
@@ -35,6 +37,37 @@ TEST(PreviewView, FitsWithAMarginAndWithinTheScaleLimits) {
     EXPECT_EQ(Fitted({112, 212}, BoxBetween({5, 5}, {5, 5})).PrKoeff, 100);
     EXPECT_EQ(Fitted({5, 5}, BoxBetween({0, 0}, {9, 9})).PrKoeff, 0.001);
     EXPECT_EQ(Fitted({5000, 5000}, {}).PrKoeff, 1000);
+}
+
+// So that a dialog can fit a new drawing unless the user has chosen a view of the last one.
+TEST(PreviewView, KnowsWhetherTheUserHasMovedTheView) {
+    PreviewView view = Fitted({412, 212}, BoxBetween({0, 0}, {200, 100}));
+    view.Area = {212, 212};
+    view.FollowArea({412, 212});
+    view.BeginPan({50, 50});
+    view.ContinuePan({50, 50});
+    view.EndPan();
+    EXPECT_FALSE(view.ViewChosen);
+
+    const std::function<void(PreviewView&)> choices[] = {
+        [](PreviewView& v) { v.Zoom(1.5, true); },
+        [](PreviewView& v) {
+            v.ZoomAt({0, 0}, 1.5, false);
+        },
+        [](PreviewView& v) {
+            v.BeginPan({50, 50});
+            v.ContinuePan({50, 60});
+            v.EndPan();
+        },
+    };
+    for (const auto& choose : choices) {
+        choose(view);
+        EXPECT_TRUE(view.ViewChosen);
+        view.Fit(std::nullopt);
+        EXPECT_TRUE(view.ViewChosen);
+        view.Fit(BoxBetween({0, 0}, {10, 10}));
+        EXPECT_FALSE(view.ViewChosen);
+    }
 }
 
 TEST(PreviewView, ZoomingKeepsThePointUnderTheMouse) {

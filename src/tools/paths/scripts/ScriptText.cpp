@@ -137,8 +137,18 @@ std::vector<std::string> SplitFields(std::string_view text, char delimiter) {
 }
 
 std::optional<std::string> DisplayName(const Lines& script) {
-    const std::vector<std::string> parts = SplitFields(script.size() < 2 ? "" : Trim(script[1]), '=');
-    return parts.size() == 2 ? std::optional(parts[1]) : std::nullopt;
+    bool inInformation = true;  // until the first section
+    for (const std::string& line : script) {
+        const std::string row = Trim(line);
+        if (!IsRow(row)) continue;
+        if (row.front() == '<') {
+            inInformation = row == kInformationTag;
+        } else if (const std::optional<KeyText> split = SplitKeyRow(row);
+                   inInformation && split && split->Key == "name") {
+            return split->Text;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<KeyText> SplitKeyRow(std::string_view row) {
@@ -176,10 +186,9 @@ Options WithListedValues(Options current, const Options& read, const std::vector
     return current;
 }
 
-// The name row first, then the other rows of the information and those before any section, as they stand.
-// `head` holds the sections before the geometry, and the first tag stands on `firstTag`.
-Lines RewrittenInformation(const Lines& script, std::span<const Section> head, size_t firstTag,
-                           const std::string& name) {
+// The name row first, if there is one, then the other rows of the information and those before any section, as they
+// stand. `head` holds the sections before the geometry, and the first tag stands on `firstTag`.
+Lines RewrittenInformation(const Lines& script, std::span<const Section> head, size_t firstTag) {
     std::vector<size_t> rowLines;
     for (size_t number = 0; number < firstTag; ++number) {
         if (IsRow(Trim(script[number]))) rowLines.push_back(number);
@@ -192,9 +201,8 @@ Lines RewrittenInformation(const Lines& script, std::span<const Section> head, s
         return split && split->Key == "name";
     });
     Lines rewritten{kInformationTag};
-    if (nameRow == rowLines.end()) {
-        rewritten.push_back(KeyRow("name", name));
-    } else {
+    // A script without a name is listed under its file's, and must stay so.
+    if (nameRow != rowLines.end()) {
         const std::string row = Trim(script[*nameRow]);
         rewritten.push_back(OwnedRow("name", SplitKeyRow(row)->Text, {row}));
     }
@@ -226,12 +234,12 @@ void AppendOptions(Lines& rewritten, const Lines& script, const std::vector<Sect
     }
 }
 
-Lines RewriteScript(const Lines& script, const std::string& name, const Options& options) {
+Lines RewriteScript(const Lines& script, const Options& options) {
     const std::vector<Section> sections = SplitSections(script);
     const auto geometry = std::ranges::find_if(sections, IsGeometry, &Section::Tag);
     if (geometry == sections.end()) return script;
 
-    Lines rewritten = RewrittenInformation(script, {sections.begin(), geometry}, sections.front().FirstLine, name);
+    Lines rewritten = RewrittenInformation(script, {sections.begin(), geometry}, sections.front().FirstLine);
     AppendOptions(rewritten, script, sections, options);
     // Sections that nothing reads, such as notes.
     for (auto section = sections.begin(); section != geometry; ++section) {

@@ -39,7 +39,8 @@ struct KeyText {
 };
 std::optional<KeyText> SplitKeyRow(std::string_view row);
 
-// What the second line gives the script for a name.
+// The text of the first "name" row of the information: of its sections, wherever they stand, and of the rows before
+// any section, which a rewrite files under it.
 std::optional<std::string> DisplayName(const Lines& script);
 
 // A key that an option leaves out keeps the text of the option before it.
@@ -49,11 +50,11 @@ Options ParseScriptOptions(const Lines& script);
 // `read` into it. Options are told apart by name, and those of one name by their order.
 Options WithListedValues(Options current, const Options& read, const std::vector<std::string>& listed);
 
-// A new head with the name and the options, and then the script's geometry. The name is that of the information's
-// "name" row, or else the one given. What the head holds besides, such as other rows of the information, rows of an
-// option that are no name, caption or value, and sections that nothing reads, is kept as the user wrote it. Without
-// geometry the text stays as it is.
-Lines RewriteScript(const Lines& script, const std::string& name, const Options& options);
+// A new head with the information's "name" row, if it has one, and the options, and then the script's geometry. What
+// the head holds besides, such as other rows of the information, rows of an option that are no name, caption or value,
+// and sections that nothing reads, is kept as the user wrote it. Without geometry the text stays as it is. Either way
+// the script keeps its DisplayName.
+Lines RewriteScript(const Lines& script, const Options& options);
 
 // A script that redraws the shapes when it runs in the same unit.
 Lines ScriptFromShapes(const TKeloShapes& shapes, const std::string& name, const Options& options, double unitLength);

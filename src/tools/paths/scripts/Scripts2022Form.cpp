@@ -29,9 +29,11 @@ struct TScript {
 std::vector<TScript> ListScriptFiles() {
     std::vector<TScript> scripts;
     for (const std::string& file : ListFiles(kFolder, kExtension)) {
-        TScript& script = scripts.emplace_back(TScript{file, kFolder + file});
+        // A script without a name of its own is listed under its file's.
+        const std::string stem = file.substr(0, file.size() - std::string_view(kExtension).size());
+        TScript& script = scripts.emplace_back(TScript{stem, kFolder + file});
         try {
-            script.Name = DisplayName(SplitLines(ReadTextFile(script.FileName).Text)).value_or(file);
+            script.Name = DisplayName(SplitLines(ReadTextFile(script.FileName).Text)).value_or(script.Name);
         } catch (const std::runtime_error&) {
             // Listed under its file name; choosing it tells what is wrong.
         }
@@ -180,8 +182,7 @@ void TScriptsFm2022::ButtonApplyClick() {
     ListOptions(EditedOptions());
     if (tableUntouched) ValueMemo1.SetText(DefaultTableRow(ScriptOptions));
 
-    const Lines edited = Memo1.Lines();
-    Memo1.SetLines(RewriteScript(edited, DisplayName(edited).value_or(script->Name), ScriptOptions));
+    Memo1.SetLines(RewriteScript(Memo1.Lines(), ScriptOptions));
     if (Memo1.Text() != FOnDisk.Text) ButtonSaveScriptClick();
     Build();
 }

@@ -144,10 +144,11 @@ bool TFingerJointFm::Build() {
         ShowError("Bad parameters.");
         return false;
     }
-    // Later boxes keep the user's zoom.
-    const bool first = BoxShapes.ShapeCount() == 0;
+    // A later box keeps a view that the user has chosen; else it is fitted whole, since its lid, its dividers or its
+    // sizes may have moved its parts out of the last fit.
+    const bool refit = BoxShapes.ShapeCount() == 0 || !PreviewImage.ViewChosen;
     BoxShapes = std::move(*box);
-    ShowFingerJointPreview(first);
+    ShowFingerJointPreview(refit);
     return true;
 }
 

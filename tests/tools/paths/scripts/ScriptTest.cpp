@@ -90,13 +90,13 @@ TEST(Script, RewritingKeepsEveryOptionOnceAndChangesNothingTheSecondTime) {
     const Lines script = Script(
         "<information>|name=Old|<option>|name=a|caption=\"x=y\"|value=1| <path> "
         "|0,0||a,b|<option>|name=b|value=2|<end>");
-    const Lines once = RewriteScript(script, "New", ParseScriptOptions(script));
+    const Lines once = RewriteScript(script, ParseScriptOptions(script));
     EXPECT_EQ(once, Script("<information>|  name=Old|<option>|  name=a|  caption=\"x=y\"|  value=1|<option>|  name=b|"
                            "  caption=\"x=y\"|  value=2|<path>|  0,0|  |  a,b|<end>"));
-    EXPECT_EQ(RewriteScript(once, "New", ParseScriptOptions(once)), once);
+    EXPECT_EQ(RewriteScript(once, ParseScriptOptions(once)), once);
 
     const Lines draft = Script("notes|<option>|name=a|<end>");
-    EXPECT_EQ(RewriteScript(draft, "New", ParseScriptOptions(draft)), draft);
+    EXPECT_EQ(RewriteScript(draft, ParseScriptOptions(draft)), draft);
 }
 
 TEST(Script, RewritingKeepsTheRowsThatItDoesNotWrite) {
@@ -108,32 +108,48 @@ TEST(Script, RewritingKeepsTheRowsThatItDoesNotWrite) {
          "<information>|  name=Bracket|<option>|  name=d|  caption=|  value=6|<circle>|  0,0,d|<end>"},
         {"the name after another key", "<information>|author=me| name=Bracket |<circle>|0,0,1|<end>",
          "<information>|  name=Bracket|author=me|<circle>|  0,0,1|<end>"},
-        {"no name", "<information>|author=me|<circle>|0,0,1|<end>",
-         "<information>|  name=file|author=me|<circle>|  0,0,1|<end>"},
+        {"no name", "<information>|author=me|<circle>|0,0,1|<end>", "<information>|author=me|<circle>|  0,0,1|<end>"},
         {"texts with an equals sign",
          "<information>|name=a=b|<option>|name=d|caption=Hole (d=6)|value=6|<option>|name=e|value=1=2|<path>|0,0|<end>",
          "<information>|  name=a=b|<option>|  name=d|  caption=Hole (d=6)|  value=6|<option>|  name=e|"
          "  caption=\"Hole (d=6)\"|  value=1=2|<path>|  0,0|<end>"},
         {"rows of an option that it does not read",
          "<option>|name=d|# the drill| min = 1|caption|value=6|<circle>|0,0,d|<option>|name=e|step=2|<end>",
-         "<information>|  name=file|<option>|  name=d|  caption=|  value=6|# the drill| min = 1|caption|"
+         "<information>|<option>|  name=d|  caption=|  value=6|# the drill| min = 1|caption|"
          "<option>|  name=e|  caption=|  value=6|step=2|<circle>|  0,0,d|<end>"},
+        {"the name after the geometry", "<circle>|0,0,1|<information>|name=Late|<end>",
+         "<information>|<circle>|  0,0,1|  <information>|  name=Late|<end>"},
         {"geometry first", "<circle>|0,0,r|<option>|name=r|value=1|<end>",
-         "<information>|  name=file|<option>|  name=r|  caption=|  value=1|<circle>|  0,0,r|<end>"},
+         "<information>|<option>|  name=r|  caption=|  value=1|<circle>|  0,0,r|<end>"},
         {"rows before any section and sections that nothing reads",
          "by Anna||<end>|<notes>|for the 2 mm sheet|<information>|name=N|<PATH>|0,0|<colorset>|0,0,1|<end>",
          "<information>|  name=N|by Anna|<notes>|for the 2 mm sheet|<PATH>|0,0|<colorset>|  0,0,1|<end>"},
     };
     for (const auto& [what, text, rewritten] : cases) {
-        const Lines script = Script(text), once = RewriteScript(script, "file", ParseScriptOptions(script));
+        const Lines script = Script(text), once = RewriteScript(script, ParseScriptOptions(script));
         EXPECT_EQ(once, Script(rewritten)) << what;
         EXPECT_EQ(ParseScriptOptions(once), ParseScriptOptions(script)) << what;
-        EXPECT_EQ(RewriteScript(once, "other", ParseScriptOptions(once)), once) << what;
+        EXPECT_EQ(DisplayName(once), DisplayName(script)) << what;
+        EXPECT_EQ(RewriteScript(once, ParseScriptOptions(once)), once) << what;
     }
 
     const Lines script = Script("<option>|name=e|value=1=2|<path>|0,0|<end>");
-    EXPECT_EQ(RewriteScript(script, "file", {{"e", "", "3"}}),
-              Script("<information>|  name=file|<option>|  name=e|  caption=|  value=3|<path>|  0,0|<end>"));
+    EXPECT_EQ(RewriteScript(script, {{"e", "", "3"}}),
+              Script("<information>|<option>|  name=e|  caption=|  value=3|<path>|  0,0|<end>"));
+}
+
+TEST(Script, TheNameIsTheInformationsNameRowWhereverItStands) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"<information>|name=Plate|<end>", "Plate"},
+        {"<information>|author=Jo|<option>|name=s|value=1|<path>|0,0|<end>", std::nullopt},
+        {"<information>|author=Jo| name= Plate |<end>", " Plate"},
+        {"|<information>|# by Jo||name=a=b|name=second", "a=b"},
+        {"<information>|name=\"x=y\"", "x=y"},
+        {"<option>|name=s|<information>|Name=A|name = B|name|<circle>|name=C|<information>|name=D|<end>", "D"},
+        {"by Jo|name=Early|<information>|name=Late", "Early"},
+        {"<INFORMATION>|name=A|<notes>|name=B", std::nullopt},
+    };
+    for (const auto& [text, name] : cases) EXPECT_EQ(DisplayName(Script(text)), name) << text;
 }
 
 TEST(Script, ListedValuesAndEditsOfTheTextBothSurvive) {

@@ -84,11 +84,11 @@ TEST_F(ScriptTool, NeverWritesOverAScriptThatItCouldNotRead) {
     PutFile(kFolder + "c.kps", unmarkedUtf16);
     const HANDLE lock = CreateFileA((kFolder + "b.kps").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     Run([&](const Window& dialog) {
-        dialog.Control("preset_CB").Select("b.kps");
+        dialog.Control("preset_CB").Select("b");
         EXPECT_TRUE(DismissMessage().starts_with("Cannot open file"));
         CloseHandle(lock);
         dialog.Press("Apply");
-        dialog.Control("preset_CB").Select("c.kps");
+        dialog.Control("preset_CB").Select("c");
         EXPECT_TRUE(DismissMessage().starts_with("Not a text file"));
         dialog.Press("Apply");
     });
@@ -96,24 +96,34 @@ TEST_F(ScriptTool, NeverWritesOverAScriptThatItCouldNotRead) {
     EXPECT_EQ(FileContent(kFolder + "b.kps"), "<information>\nname=B");
 }
 
-TEST_F(ScriptTool, ApplyKeepsTheRowsThatTheUserWrote) {
+// The list shows the name row of the information wherever it stands, or else the file's name.
+TEST_F(ScriptTool, ApplyKeepsTheRowsThatTheUserWroteAndTheNameInTheList) {
     PutFile(kFolder + "a.kps",
             "\r\n<information>\r\nname=Bracket\r\n<option>\r\nname=d\r\ncaption=Hole (d=6)\r\nvalue=6\r\nmin=1\r\n"
             "<option>\r\nname=w\r\ncaption=Width\r\nvalue=40\r\n<circle>\r\n0,0,d/2\r\n<end>\r\n");
     PutFile(kFolder + "b.kps",
             "<information>\r\nauthor=me\r\nname=Plate\r\n<option>\r\nname=t\r\ncaption=Thickness (t=2)\r\n"
             "value=2\r\n<circle>\r\n0,0,t\r\n<end>\r\n");
-    Run([](const Window& dialog) {
+    const std::string unnamed =
+        "<information>\r\nauthor=Jo\r\n<option>\r\nname=s\r\ncaption=Size\r\nvalue=10\r\n<path>\r\n0,0\r\ns,0\r\n"
+        "<end>\r\n";
+    PutFile(kFolder + "jo.plate.kps", unnamed);
+    const std::vector<std::string> names{"Bracket", "Plate", "jo.plate"};
+    Run([&](const Window& dialog) {
         const Window list = dialog.Control("preset_CB");
-        EXPECT_EQ(list.Items(), (std::vector<std::string>{"a.kps", "me"}));
-        list.Select("a.kps");
+        EXPECT_EQ(list.Items(), names);
+        list.Select("Bracket");
         EXPECT_EQ(dialog.Control("ValueListEditor1").Cell(0, 0), "Hole (d=6)");
         dialog.Control("ValueListEditor1Edit").Type("8");
         dialog.Press("Apply");
-        list.Select("me");
+        list.Select("Plate");
         EXPECT_EQ(dialog.Control("ValueListEditor1").Cell(0, 0), "Thickness (t=2)");
         dialog.Press("Apply");
-        EXPECT_EQ(list.Items(), (std::vector<std::string>{"Bracket", "Plate"}));
+        list.Select("jo.plate");
+        dialog.Control("ValueListEditor1Edit").Type("20");
+        dialog.Press("Apply");
+        EXPECT_EQ(list.Items(), names);
+        EXPECT_EQ(list.Text(), "jo.plate");
     });
     EXPECT_EQ(
         FileContent(kFolder + "a.kps"),
@@ -122,6 +132,11 @@ TEST_F(ScriptTool, ApplyKeepsTheRowsThatTheUserWrote) {
     EXPECT_EQ(FileContent(kFolder + "b.kps"),
               "<information>\r\n  name=Plate\r\nauthor=me\r\n<option>\r\n  name=t\r\n  caption=Thickness (t=2)\r\n"
               "  value=2\r\n<circle>\r\n  0,0,t\r\n<end>\r\n");
+    // No name row is made up for it.
+    EXPECT_EQ(
+        FileContent(kFolder + "jo.plate.kps"),
+        "<information>\r\nauthor=Jo\r\n<option>\r\n  name=s\r\n  caption=Size\r\n  value=20\r\n<path>\r\n  0,0\r\n"
+        "  s,0\r\n<end>\r\n");
 }
 
 TEST_F(ScriptTool, GeneratesAScriptFromTheSelection) {

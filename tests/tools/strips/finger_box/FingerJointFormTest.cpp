@@ -119,6 +119,85 @@ TEST_F(FingerBoxTool, FitsTheFirstBoxAndKeepsTheZoomForTheNext) {
     });
 }
 
+// Where the preview's pixels other than white lie, inside its frame; y grows downwards.
+struct PixelBox {
+    int Left = 0, Top = 0, Right = -1, Bottom = -1;
+};
+
+PixelBox DrawnPixels(const Picture& preview) {
+    PixelBox drawn{preview.Width, preview.Height};
+    // The image is one pixel smaller than the control, and its outermost pixels are the frame.
+    for (int y = 1; y + 3 <= preview.Height; ++y) {
+        for (int x = 1; x + 3 <= preview.Width; ++x) {
+            if (preview.At(x, y) == kWhite) continue;
+            drawn = {std::min(drawn.Left, x), std::min(drawn.Top, y), std::max(drawn.Right, x),
+                     std::max(drawn.Bottom, y)};
+        }
+    }
+    return drawn;
+}
+
+// Every part of the box in view, as large as the margin of 6 pixels lets it be, in the middle of the other axis.
+TEST_F(FingerBoxTool, ThePreviewShowsTheWholeBoxWithItsMargin) {
+    const auto tick = [](const char* box) {
+        return [box](const Window& dialog) {
+            dialog.ChooseTab("Additional");
+            dialog.Press(box);
+        };
+    };
+    const auto type = [](const char* control, const char* text) {
+        return [control, text](const Window& dialog) { dialog.Control(control).Type(text); };
+    };
+    const struct {
+        const char* What;
+        const char* Settings;
+        std::function<void(const Window&)> Change;  // after the first box, if any
+    } cases[] = {
+        {"a sliding lid", "SBSlidingLid=1", {}},
+        {"a sliding lid with its hole under two dividers, tall",
+         "SBSlidingLid=1\r\nSBSlidingLidHole=1\r\nSBHorizontalDevides=2\r\nSBHeight=300",
+         {}},
+        {"a sliding lid and inner sizes, wide and low",
+         "SBSlidingLid=1\r\nSBInnerSize=1\r\nSBWidth=600\r\nSBDepth=40",
+         {}},
+        {"without cover", "SBWithoutCover=1\r\nSBHeight=40", {}},
+        {"a sliding lid ticked after the first box", "", tick("Sliding lid")},
+        {"a fitted lid after a sliding one", "SBSlidingLid=1", tick("Sliding lid")},
+        {"dividers added after the first box", "SBSlidingLid=1", type("SBHorizontalDevides", "3")},
+        {"a smaller box after the first", "", type("SBWidth", "40")},
+    };
+    for (const auto& test : cases) {
+        PutFile(kSettings, std::string("[Form]\r\n") + test.Settings + "\r\n");
+        const size_t before = Drawing().NewItems().size();
+        Picture shown;
+        InDialog([&](const Window& dialog) {
+            dialog.Press("Apply");
+            if (test.Change) {
+                test.Change(dialog);
+                dialog.Press("Apply");
+            }
+            shown = dialog.Control("PreviewImage").Capture();
+            dialog.Press("OK");
+        });
+        const std::vector<ItemPtr> items = Drawing().NewItems();
+        ASSERT_GT(items.size(), before) << test.What;
+        Box placed = items[before]->BoundsMm();
+        for (size_t item = before; item < items.size(); ++item) placed = Union(placed, items[item]->BoundsMm());
+
+        // The drawing's last pixel row and column are those of the frame.
+        const double width = shown.Width - 2, height = shown.Height - 2, margin = 6;
+        const double scale = std::min((width - 2 * margin) / placed.Width(), (height - 2 * margin) / placed.Height());
+        const double left = (width - placed.Width() * scale) / 2, top = (height - placed.Height() * scale) / 2;
+        // The view rounds its centring, and then each point, to whole pixels.
+        constexpr double kRounding = 2;
+        const PixelBox drawn = DrawnPixels(shown);
+        EXPECT_NEAR(drawn.Left, left, kRounding) << test.What;
+        EXPECT_NEAR(drawn.Right, width - left, kRounding) << test.What;
+        EXPECT_NEAR(drawn.Top, top, kRounding) << test.What;
+        EXPECT_NEAR(drawn.Bottom, height - top, kRounding) << test.What;
+    }
+}
+
 TEST_F(FingerBoxTool, KeepsItsSettingsAfterCancel) {
     PutFile(kSettings, "[Form]\r\necUnits=-7\r\nFCompensateDirection=-1\r\nSBDepth=deep\r\nSBHeight=1e300\r\n");
     InDialog([](const Window& dialog) {
