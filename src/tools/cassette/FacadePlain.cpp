@@ -5,8 +5,10 @@
 namespace kelo::cassette {
 namespace {
 
-// The lip runs on sideways by the depth of the side's lip.
+// The lip runs on sideways by the depth of the side's lip. Without a lip of its own the ear has no height, and its
+// nodes would only run back along the edge beside it.
 EndCut LipEarCut(const FlangeEnd& end) {
+    if (end.Lip <= 0) return SquareCut(end);
     return {end.Corner, end.OnBend(0), end.OnBend(-end.NeighbourLip), end.OnEdge(-end.NeighbourLip), end.OnEdge(0)};
 }
 
