@@ -238,6 +238,21 @@ TEST(CassetteMethods, HoleOnEdgeVariants) {
                                    {150, 600}}));
 }
 
+// Without first passes the lips hang on the face, and no overhang is left for an ear or a lock: the blank is the face
+// with four mitred lips, and nothing runs out and back from its corners.
+TEST(CassetteMethods, WithoutFirstPassesTheHoleOnEdgeEarsAndLocksAddNothing) {
+    const TNodeSimpleArr octagon{{50, 50},   {0, 100},   {0, 400},  {50, 450}, {100, 500}, {300, 500}, {350, 450},
+                                 {400, 400}, {400, 100}, {350, 50}, {300, 0},  {100, 0},   {50, 50}};
+    CassetteParams p = Small(kHoleOnEdgeV2);
+    p.PV = 0;
+    EXPECT_TRUE(AllNear(Blank(p).Contour(), octagon));
+
+    p.Method = kHoleOnEdge, p.D1Locks = true, p.DLocksGap = 0.5;
+    const Blank locked(p);
+    EXPECT_EQ(locked.Reported, Messages{});
+    EXPECT_TRUE(AllNear(locked.Contour(), octagon));
+}
+
 TEST(CassetteMethods, HoleOnEdgeAngled) {
     CassetteParams p = Small(kHoleOnEdge);
     p.PV = 20;
