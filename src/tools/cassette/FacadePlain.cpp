@@ -13,10 +13,15 @@ EndCut LipEarCut(const FlangeEnd& end) {
 }
 
 // The first pass runs on sideways and folds inside the side flange, so it keeps one thickness clear of every bend.
+// Beside a side without a first pass it has no width, and its reliefs would only cut into the flange.
 EndCut PassEarCut(const FlangeEnd& end, double thickness) {
+    if (end.NeighbourPass <= 0) return SquareCut(end);
     const double tip = thickness - end.NeighbourPass;
     const EndCut nearFace{end.Corner, end.At(thickness, 0), end.At(thickness, thickness), end.At(tip, thickness)};
-    if (end.Lip <= 0) return nearFace + EndCut{end.OnBend(tip), end.OnEdge(0)};
+    // Without a lip the ear ends on the flange's edge. Beside a side narrower than the thickness that end lies past the
+    // face's corner line, and going back to it would cut the edge twice.
+    if (end.Lip <= 0)
+        return tip < 0 ? nearFace + EndCut{end.OnBend(tip), end.OnEdge(0)} : nearFace + EndCut{end.OnBend(tip)};
 
     const double belowBend = end.Pass - thickness / 2, aboveBend = end.Pass + thickness / 2;
     return nearFace + EndCut{end.At(tip, belowBend), end.At(thickness, belowBend), end.At(thickness, aboveBend),
