@@ -5,8 +5,10 @@
 namespace kelo::cassette {
 namespace {
 
-// The lip runs on sideways by the depth of the side's lip.
+// The lip runs on sideways by the depth of the side's lip. Without a lip of its own the ear has no height, and its
+// nodes would only run back along the edge beside it.
 EndCut LipEarCut(const FlangeEnd& end) {
+    if (end.Lip <= 0) return SquareCut(end);
     return {end.Corner, end.OnBend(0), end.OnBend(-end.NeighbourLip), end.OnEdge(-end.NeighbourLip), end.OnEdge(0)};
 }
 
@@ -14,7 +16,10 @@ EndCut LipEarCut(const FlangeEnd& end) {
 EndCut PassEarCut(const FlangeEnd& end, double thickness) {
     const double tip = thickness - end.NeighbourPass;
     const EndCut nearFace{end.Corner, end.At(thickness, 0), end.At(thickness, thickness), end.At(tip, thickness)};
-    if (end.Lip <= 0) return nearFace + EndCut{end.OnBend(tip), end.OnEdge(0)};
+    // Without a lip the ear ends on the flange's edge. Beside a side narrower than the thickness that end lies past the
+    // face's corner line, and going back to it would cut the edge twice.
+    if (end.Lip <= 0)
+        return tip < 0 ? nearFace + EndCut{end.OnBend(tip), end.OnEdge(0)} : nearFace + EndCut{end.OnBend(tip)};
 
     const double belowBend = end.Pass - thickness / 2, aboveBend = end.Pass + thickness / 2;
     return nearFace + EndCut{end.At(tip, belowBend), end.At(thickness, belowBend), end.At(thickness, aboveBend),

@@ -39,8 +39,10 @@ EndCut MitredEndV2(const FlangeEnd& end) {
     return Mitre(end) + EndCut{end.OnEdge(end.Pass + end.Lip)};
 }
 
-// The ear is a parallelogram that leans outwards.
+// The ear is a parallelogram that leans outwards, as wide as the overhang. Without a first pass beside it, it would be
+// a line cut out and back.
 EndCut OverhangingEndV2(const FlangeEnd& end) {
+    if (end.NeighbourPass <= 0) return Overhang(end) + LipBesideEar(end);
     return Overhang(end) + EndCut{end.OnEdge(-end.NeighbourPass - end.Lip), end.OnEdge(-end.Lip)} + LipBesideEar(end);
 }
 

@@ -42,8 +42,11 @@ TKeloOnePath CreateLockPath(CassetteBuild& build, LockPass pass) {
     wanted = p.HasEqualFirstPasses() && (first || LipsTakeLocks(p));
     if (!wanted) return refuse();
 
+    // A lock scaled to no pass is a point, which the lock gap would turn into a cut out and back.
+    const double scale = (first ? p.PL : p.ZL) / 3;
+    if (scale <= 0) return {};
     TKeloOneCurve curve;
-    curve.AddPathFromNodesArray(LockProfile(), (first ? p.PL : p.ZL) / 3);
+    curve.AddPathFromNodesArray(LockProfile(), scale);
     return curve.Path(0);
 }
 

@@ -201,6 +201,37 @@ TEST_F(CassetteTool, AContourThatWouldCrossItselfIsRefusedAndTheLastBlankStaysIn
     EXPECT_TRUE(Drawing().NewItems().empty());
 }
 
+// Ears on a side without flange or lip have no height. With the controls' defaults the top edge of the placed contour
+// is cut once along the side flanges and the face, 100 + 1000 + 100 mm, and the bottom one along the lip and its two
+// ears, 50 + 1000 + 50 mm.
+TEST_F(CassetteTool, EarsWithoutHeightLeaveEachEdgeOfTheBlankCutOnce) {
+    PutFile(kProfiles, "[Shop]\nMethod=6\nPT=0\nZT=0\nUshi_LT=1\nUshi_RT=1\nUshi_LB=1\nUshi_RB=1\n");
+    PutFile(kConfig, "[Main]\nSelected=0\n");
+    Run([](const Window& dialog) { dialog.Press("OK"); });
+    const auto placed = Drawing().NewItems();
+    ASSERT_FALSE(placed.empty());
+    const std::vector<Point> contour = placed[0]->AnchorsMm();
+    const auto [lowest, highest] = std::ranges::minmax(contour, {}, &Point::Y);
+    for (const auto& [edge, length] : {std::pair{highest.Y, 1200.0}, {lowest.Y, 1100.0}}) {
+        SCOPED_TRACE(edge);
+        std::vector<std::pair<double, double>> runs;  // from low x to high x
+        for (std::size_t i = 0; i + 1 < contour.size(); ++i) {
+            const Point a = contour[i], b = contour[i + 1];
+            if (std::abs(a.Y - edge) < 1e-6 && std::abs(b.Y - edge) < 1e-6 && a.X != b.X) {
+                runs.emplace_back(std::min(a.X, b.X), std::max(a.X, b.X));
+            }
+        }
+        double cut = 0;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            cut += runs[i].second - runs[i].first;
+            for (std::size_t j = 0; j < i; ++j) {
+                EXPECT_LE(std::min(runs[i].second, runs[j].second) - std::max(runs[i].first, runs[j].first), 1e-6);
+            }
+        }
+        EXPECT_NEAR(cut, length, 1e-6);
+    }
+}
+
 TEST_F(CassetteTool, TheClientAreaIs900By667) {
     Run([](const Window& dialog) {
         EXPECT_EQ(dialog.ClientSize().cx, 900);

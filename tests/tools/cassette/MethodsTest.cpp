@@ -238,6 +238,21 @@ TEST(CassetteMethods, HoleOnEdgeVariants) {
                                    {150, 600}}));
 }
 
+// Without first passes the lips hang on the face, and no overhang is left for an ear or a lock: the blank is the face
+// with four mitred lips, and nothing runs out and back from its corners.
+TEST(CassetteMethods, WithoutFirstPassesTheHoleOnEdgeEarsAndLocksAddNothing) {
+    const TNodeSimpleArr octagon{{50, 50},   {0, 100},   {0, 400},  {50, 450}, {100, 500}, {300, 500}, {350, 450},
+                                 {400, 400}, {400, 100}, {350, 50}, {300, 0},  {100, 0},   {50, 50}};
+    CassetteParams p = Small(kHoleOnEdgeV2);
+    p.PV = 0;
+    EXPECT_TRUE(AllNear(Blank(p).Contour(), octagon));
+
+    p.Method = kHoleOnEdge, p.D1Locks = true, p.DLocksGap = 0.5;
+    const Blank locked(p);
+    EXPECT_EQ(locked.Reported, Messages{});
+    EXPECT_TRUE(AllNear(locked.Contour(), octagon));
+}
+
 TEST(CassetteMethods, HoleOnEdgeAngled) {
     CassetteParams p = Small(kHoleOnEdge);
     p.PV = 20;
@@ -283,6 +298,66 @@ TEST(CassetteMethods, FacadeOverlapClassic) {
     EXPECT_TRUE(SameLines(Blank(p).Lines(), {kWideFrame, kTallFrame}));
 }
 
+// An ear is as high as the lip that it runs on from. Without that lip it is no ear, and adds no node that would run
+// back along the edge beside it. With a lip but no first pass, the ear stands on the side flange's edge, and a slit
+// into the face's corner still parts the two.
+TEST(CassetteMethods, FacadeOverlapClassicEarsWithoutHeightAddNothing) {
+    // From the node table without the ears that have no height, every other pass 50.
+    const TNodeSimpleArr noTopLip{{100, 100}, {0, 100},   {0, 500},   {100, 500}, {100, 550}, {400, 550}, {400, 500},
+                                  {500, 500}, {500, 100}, {400, 100}, {400, 0},   {100, 0},   {100, 100}};
+    const TNodeSimpleArr noTopLipAllEars{{100, 100}, {0, 100},   {0, 500},   {100, 500}, {100, 550},
+                                         {400, 550}, {400, 500}, {500, 500}, {500, 100}, {400, 100},
+                                         {400, 50},  {450, 50},  {450, 0},   {400, 0},   {100, 0},
+                                         {50, 0},    {50, 50},   {100, 50},  {100, 100}};
+    const TNodeSimpleArr nothingOnTop{{100, 100}, {0, 100},   {0, 500}, {100, 500}, {400, 500}, {500, 500},
+                                      {500, 100}, {400, 100}, {400, 0}, {100, 0},   {100, 100}};
+    const TNodeSimpleArr nothingOnTopAllEars{{100, 100}, {0, 100},   {0, 500},  {100, 500}, {400, 500}, {500, 500},
+                                             {500, 100}, {400, 100}, {400, 50}, {450, 50},  {450, 0},   {400, 0},
+                                             {100, 0},   {50, 0},    {50, 50},  {100, 50},  {100, 100}};
+    const TNodeSimpleArr noBottomLip{{100, 50},  {0, 50},   {0, 450},  {100, 450}, {100, 550}, {400, 550}, {400, 450},
+                                     {500, 450}, {500, 50}, {400, 50}, {400, 0},   {100, 0},   {100, 50}};
+    const TNodeSimpleArr noBottomLipAllEars{{100, 50},  {0, 50},    {0, 450},   {100, 450}, {100, 500},
+                                            {50, 500},  {50, 550},  {100, 550}, {400, 550}, {450, 550},
+                                            {450, 500}, {400, 500}, {400, 450}, {500, 450}, {500, 50},
+                                            {400, 50},  {400, 0},   {100, 0},   {100, 50}};
+    const TNodeSimpleArr nothingBelow{{100, 0},   {0, 0},     {0, 400}, {100, 400}, {100, 500}, {400, 500},
+                                      {400, 400}, {500, 400}, {500, 0}, {400, 0},   {100, 0}};
+    const TNodeSimpleArr nothingBelowAllEars{{100, 0},   {0, 0},     {0, 400},   {100, 400}, {100, 450}, {50, 450},
+                                             {50, 500},  {100, 500}, {400, 500}, {450, 500}, {450, 450}, {400, 450},
+                                             {400, 400}, {500, 400}, {500, 0},   {400, 0},   {100, 0}};
+    using P = CassetteParams;
+    const struct {
+        double P::*Pass;
+        double P::*Lip;
+        bool P::*LeftEar;
+        bool P::*RightEar;
+        const TNodeSimpleArr &NoEars, &AllEars;
+        bool PassToo;
+    } cases[] = {
+        {&P::PT, &P::ZT, &P::Ushi_LT, &P::Ushi_RT, noTopLip, noTopLipAllEars, false},
+        {&P::PT, &P::ZT, &P::Ushi_LT, &P::Ushi_RT, nothingOnTop, nothingOnTopAllEars, true},
+        {&P::PB, &P::ZB, &P::Ushi_LB, &P::Ushi_RB, noBottomLip, noBottomLipAllEars, false},
+        {&P::PB, &P::ZB, &P::Ushi_LB, &P::Ushi_RB, nothingBelow, nothingBelowAllEars, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.Pass == &P::PT ? "top" : "bottom") << (c.PassToo ? ", no pass" : ""));
+        CassetteParams p = Small(kFacadeOverlapClassic);
+        p.*c.Lip = 0;
+        if (c.PassToo) p.*c.Pass = 0;
+        for (const auto ear : {c.LeftEar, c.RightEar}) {
+            CassetteParams one = p;
+            one.*ear = true;
+            EXPECT_TRUE(AllNear(Blank(one).Contour(), c.NoEars));
+        }
+        p.Ushi_LT = p.Ushi_RT = p.Ushi_LB = p.Ushi_RB = true;
+        EXPECT_TRUE(AllNear(Blank(p).Contour(), c.AllEars));
+    }
+
+    CassetteParams p = Small(kFacadeOverlapClassic);
+    p.PT = 0, p.Ushi_LT = true;
+    EXPECT_TRUE(Includes(Blank(p).Contour(), {{0, 500}, {100, 500}, {50, 500}, {50, 550}, {100, 550}, {400, 550}}));
+}
+
 TEST(CassetteMethods, FacadeOverlapHoleOnEdge) {
     CassetteParams p = Small(kFacadeOverlapHoleOnEdge);
     EXPECT_TRUE(AllNear(
@@ -323,6 +398,19 @@ TEST(CassetteMethods, FacadeWithMounts2) {
                  {{350, 100}, {346, 100}, {346, 96}, {396, 96}, {396, 52}, {346, 52}, {346, 48}, {350, 48}, {350, 0}}));
     EXPECT_EQ(UprightsBetween(blank, 500, 550), (std::vector<double>{54, 346}));
     EXPECT_EQ(UprightsBetween(blank, 100, 500), (std::vector<double>{50, 350}));
+}
+
+// A first-pass ear folds into the side flange. It stops one material thickness short of the blank's side, so it reaches
+// into the top flange where the side flange is narrower, or missing. Without a lip its end lies on the flange's edge:
+// the contour goes on from there, not back to the face's corner line and out again.
+TEST(CassetteMethods, FacadeWithMounts2EarsBesideNarrowSides) {
+    CassetteParams p = Small(kFacadeWithMounts2);
+    p.N2PE = true, p.PL = 0, p.PR = 2, p.ZT = 0;  // the face spans (0, 100) to (300, 500), the blank to x = 302
+    EXPECT_TRUE(AllNear(Blank(p).Contour(),
+                        {{0, 100},   {0, 500},   {4, 500},   {4, 504},   {4, 550},   {298, 550}, {298, 504},
+                         {296, 504}, {296, 500}, {300, 500}, {302, 500}, {302, 100}, {300, 100}, {296, 100},
+                         {296, 96},  {298, 96},  {298, 52},  {296, 52},  {296, 48},  {300, 48},  {300, 0},
+                         {0, 0},     {0, 48},    {4, 48},    {4, 52},    {4, 96},    {4, 100},   {0, 100}}));
 }
 
 TEST(CassetteMethods, FacadeTriangle) {

@@ -1,5 +1,6 @@
 // What the workshop needs of every blank, over many sizes and options.
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "Blank.h"
@@ -104,6 +105,73 @@ void ExpectFitForCutting(const Blank& blank) {
     }
 }
 
+// Where a contour passes over a line that it has already cut: how long, which way, and where, with a unit vector square
+// to it.
+struct Rerun {
+    double Length;
+    bool Backwards;
+    TNodeSimple Middle, Across;
+};
+
+std::vector<Rerun> RerunsOf(const TNodeSimpleArr& outline) {
+    constexpr double kOnLine = 1e-6;
+    std::vector<Rerun> reruns;
+    for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
+        const TNodeSimple from = outline[i], to = outline[i + 1];
+        const double length = std::hypot(to.X - from.X, to.Y - from.Y);
+        if (length < 1e-9) continue;
+        const TNodeSimple along{(to.X - from.X) / length, (to.Y - from.Y) / length};
+        const auto offLine = [&](TNodeSimple q) { return along.X * (q.Y - from.Y) - along.Y * (q.X - from.X); };
+        const auto onLine = [&](TNodeSimple q) { return along.X * (q.X - from.X) + along.Y * (q.Y - from.Y); };
+        for (std::size_t j = i + 1; j + 1 < outline.size(); ++j) {
+            const TNodeSimple start = outline[j], end = outline[j + 1];
+            if (std::abs(offLine(start)) > kOnLine || std::abs(offLine(end)) > kOnLine) continue;
+            const double a = onLine(start), b = onLine(end);
+            const double low = std::max(0.0, std::min(a, b)), high = std::min(length, std::max(a, b));
+            if (high - low <= kOnLine) continue;
+            const double middle = (low + high) / 2;
+            reruns.push_back(
+                {high - low, b < a, {from.X + along.X * middle, from.Y + along.Y * middle}, {-along.Y, along.X}});
+        }
+    }
+    return reruns;
+}
+
+// Even-odd, along a ray that runs along no edge of a blank. A slit is crossed twice, and so changes nothing.
+bool Inside(const TNodeSimpleArr& ring, TNodeSimple point) {
+    const TNodeSimple ray{1, 0.0123};
+    const auto cross = [](TNodeSimple u, TNodeSimple v) { return u.X * v.Y - u.Y * v.X; };
+    bool inside = false;
+    for (std::size_t i = 0; i + 1 < ring.size(); ++i) {
+        const TNodeSimple edge{ring[i + 1].X - ring[i].X, ring[i + 1].Y - ring[i].Y};
+        const TNodeSimple toStart{ring[i].X - point.X, ring[i].Y - point.Y};
+        const double d = cross(ray, edge);
+        if (std::abs(d) < 1e-15) continue;
+        const double t = cross(toStart, edge) / d, s = cross(toStart, ray) / d;
+        if (t > 0 && s >= 0 && s < 1) inside = !inside;
+    }
+    return inside;
+}
+
+// A line is cut once. Only a slit that parts two pieces of the blank is cut twice: in, and straight back out, with the
+// blank on both sides of it, and no longer than the corner that it parts.
+testing::AssertionResult CutsEachLineOnce(const TKeloOnePath& path, double longestSlit) {
+    const TNodeSimpleArr outline = OutlineOf(path);
+    constexpr double kAside = 1e-3;
+    for (const Rerun& rerun : RerunsOf(outline)) {
+        const auto beside = [&](double side) {
+            return Inside(outline, {rerun.Middle.X + side * rerun.Across.X, rerun.Middle.Y + side * rerun.Across.Y});
+        };
+        const bool slit = rerun.Backwards && beside(kAside) && beside(-kAside);
+        if (!slit || rerun.Length > longestSlit) {
+            return testing::AssertionFailure()
+                   << "cut again over " << rerun.Length << " mm " << (rerun.Backwards ? "backwards" : "the same way")
+                   << " at " << rerun.Middle;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 class CassetteWorkshop : public testing::TestWithParam<int> {};
 
 TEST_P(CassetteWorkshop, SensibleSizesGiveClosedCutsThatCrossNothing) {
@@ -144,6 +212,52 @@ TEST_P(CassetteWorkshop, AnyValuesGiveFiniteCoordinatesAndNoCrossedCut) {
             for (const TKeloOnePath& path : shape.Curve.Paths()) {
                 ASSERT_TRUE(path.SegmentCount() == 0 || IsClosedContour(path)) << round;
                 ASSERT_TRUE(DoesNotCrossItself(WithoutSlits(path))) << round;
+            }
+        }
+    }
+}
+
+// Every optional part of a contour switched on, with each size and each pair of sizes set to 0 in turn: a part that
+// has lost its width or its height adds no cut that runs back over the outline or out into the waste.
+TEST_P(CassetteWorkshop, OptionalPartsWithoutSizeCutEachLineOnce) {
+    constexpr double kPass = 40, kLip = 60;
+    // A slit parts two flanges at a corner of the face, and stays within the corner's square. On the letter L, whose
+    // concave corner is slit along its bisector, it is that long.
+    const double longestSlit = std::sqrt(2.0) * (kPass + kLip) + 1e-6;
+    double CassetteParams::*const sizes[] = {
+        &CassetteParams::PL, &CassetteParams::PT, &CassetteParams::PR,  &CassetteParams::PB,
+        &CassetteParams::PV, &CassetteParams::ZL, &CassetteParams::ZT,  &CassetteParams::ZR,
+        &CassetteParams::ZB, &CassetteParams::ZV, &CassetteParams::NTY, &CassetteParams::CustomThirdPass};
+    for (int variant = 0; variant < 4 && !HasFailure(); ++variant) {
+        CassetteParams p = Small(GetParam());
+        p.PW2 = 200;
+        p.PL = p.PT = p.PR = p.PB = p.PV = kPass;
+        p.ZL = p.ZT = p.ZR = p.ZB = p.ZV = kLip;
+        p.Ushi_LT = p.Ushi_RT = p.Ushi_LB = p.Ushi_RB = p.N2PE = p.PW2MC = true;
+        p.NMethod = variant % 2 ? kSquareStudNotches : kRoundStudNotches;
+        p.NLY1 = p.NRY1 = p.NLY2 = p.NRY2 = 100;
+        p.D1Locks = p.D2Locks = variant >= 2;
+        p.DLocksGap = 0.5;
+        p.NTY = 5;
+        p.CustomThirdPass = 15;
+        p.PW2Style = variant % 3;
+        p.PWTL = p.PWTR = 100, p.PWTBL = p.PWTBR = 150;
+        TCustomShape custom = CustomOf({LetterL()});
+        for (int edge = 0; edge < custom.EdgeCount(); ++edge) custom.SetJoints(edge, {variant % 3, (variant + 1) % 3});
+
+        for (std::size_t first = 0; first <= std::size(sizes); ++first) {
+            for (std::size_t second = first; second <= std::size(sizes); ++second) {
+                CassetteParams zeroed = p;
+                if (first < std::size(sizes)) zeroed.*sizes[first] = 0;
+                if (second < std::size(sizes)) zeroed.*sizes[second] = 0;
+                SCOPED_TRACE(testing::Message() << "variant " << variant << ", sizes " << first << " and " << second);
+                const Blank blank(zeroed, custom);
+                for (const TKeloOneShape& shape : blank.Result.Shapes()) {
+                    if (shape.Color.Outline != kBlack) continue;
+                    for (const TKeloOnePath& path : shape.Curve.Paths()) {
+                        ASSERT_TRUE(CutsEachLineOnce(path, longestSlit));
+                    }
+                }
             }
         }
     }
