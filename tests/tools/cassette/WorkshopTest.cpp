@@ -96,6 +96,7 @@ void ExpectFitForCutting(const Blank& blank) {
 
     for (std::size_t i = 0; i < cuts.size(); ++i) {
         EXPECT_TRUE(IsClosedContour(*cuts[i]));
+        EXPECT_TRUE(HasNoProperCrossing(*cuts[i]));
         EXPECT_TRUE(DoesNotCrossItself(WithoutSlits(*cuts[i])));
         for (std::size_t j = 0; j < i; ++j) {
             if (!BoxesOverlap(cuts[i]->BoundBox(), cuts[j]->BoundBox())) continue;
@@ -143,6 +144,7 @@ TEST_P(CassetteWorkshop, AnyValuesGiveFiniteCoordinatesAndNoCrossedCut) {
             if (shape.Color.Outline != kBlack) continue;
             for (const TKeloOnePath& path : shape.Curve.Paths()) {
                 ASSERT_TRUE(path.SegmentCount() == 0 || IsClosedContour(path)) << round;
+                ASSERT_TRUE(HasNoProperCrossing(path)) << round;
                 ASSERT_TRUE(DoesNotCrossItself(WithoutSlits(path))) << round;
             }
         }
