@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "support/GeometryChecks.h"
 #include "support/GuiTest.h"
 #include "tools/cassette/BlankPicture.h"
 
@@ -259,6 +260,36 @@ TEST_F(CassetteTool, ACustomEdgeIsPickedOnThePreviewAndGivenAJoint) {
     // The top flange runs on past the top right corner by the first pass.
     const auto contour = Drawing().NewItems().at(1)->AnchorsMm();
     EXPECT_TRUE(std::ranges::any_of(contour, [](Point p) { return std::hypot(p.X - 450, p.Y - 500) < 1e-6; }));
+}
+
+// A window whose flanges are deeper than half its height: the bottom and top flanges would cross where the corner slits
+// meet, so the blank is refused at every build, and placed only once they have room.
+TEST_F(CassetteTool, FlangesThatCrossAcrossAWindowAreRefusedAndPlacedOnlyOnceTheyFit) {
+    Drawing().Add(MakeCompound({MakeRectangle(0, 0, 500, 360), MakeRectangle(100, 100, 300, 160)}));
+    Run([](const Window& dialog) {
+        dialog.Press("Auto creation");
+        dialog.Control("Method").Select(15);
+        dialog.Control("ZV").Type("12");
+        for (const char* depth : {"100", "70"}) {
+            dialog.Control("PV").Type(depth);
+            dialog.Press("Get from document");
+            EXPECT_EQ(DismissMessages(), std::vector<std::string>{"Cannot create with this parameters."}) << depth;
+            dialog.Press("OK");
+            EXPECT_EQ(DismissMessages(), std::vector<std::string>{"Cannot create with this parameters."}) << depth;
+            EXPECT_TRUE(dialog.Visible());
+        }
+        dialog.Control("PV").Type("50");
+        dialog.Press("OK");
+    });
+    const auto placed = Drawing().NewItems();
+    ASSERT_EQ(placed.size(), 5u);
+    TNodeSimpleArr window;
+    for (const Point corner : placed[3]->AnchorsMm()) window.push_back({corner.X, corner.Y});
+    EXPECT_EQ(ProperCrossings(window), TNodeSimpleArr{});
+    // The window's bevels run in from its corners as deep as both passes.
+    for (const TNodeSimple bevelEnd : {TNodeSimple{162, 162}, TNodeSimple{162, 198}}) {
+        EXPECT_TRUE(std::ranges::any_of(window, [bevelEnd](TNodeSimple p) { return Near(p, bevelEnd); })) << bevelEnd;
+    }
 }
 
 TEST_F(CassetteTool, ARefusedOutlineIsNotPlaced) {
