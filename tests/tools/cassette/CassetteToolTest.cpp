@@ -263,21 +263,36 @@ TEST_F(CassetteTool, ACustomEdgeIsPickedOnThePreviewAndGivenAJoint) {
 }
 
 // A window whose flanges are deeper than half its height: the bottom and top flanges would cross where the corner slits
-// meet, so the blank is refused at every build, and placed only once they have room.
+// meet, so the blank is refused at every build, the last one that fitted stays in view, and it is placed only once
+// the flanges have room.
 TEST_F(CassetteTool, FlangesThatCrossAcrossAWindowAreRefusedAndPlacedOnlyOnceTheyFit) {
     Drawing().Add(MakeCompound({MakeRectangle(0, 0, 500, 360), MakeRectangle(100, 100, 300, 160)}));
     Run([](const Window& dialog) {
+        const std::vector<std::string> refused{"Cannot create with this parameters."};
         dialog.Press("Auto creation");
         dialog.Control("Method").Select(15);
         dialog.Control("ZV").Type("12");
-        for (const char* depth : {"100", "70"}) {
-            dialog.Control("PV").Type(depth);
-            dialog.Press("Get from document");
-            EXPECT_EQ(DismissMessages(), std::vector<std::string>{"Cannot create with this parameters."}) << depth;
-            dialog.Press("OK");
-            EXPECT_EQ(DismissMessages(), std::vector<std::string>{"Cannot create with this parameters."}) << depth;
-            EXPECT_TRUE(dialog.Visible());
+        dialog.Control("PV").Type("100");
+        dialog.Press("Get from document");
+        EXPECT_EQ(DismissMessages(), refused);
+        dialog.Press("OK");
+        EXPECT_EQ(DismissMessages(), refused);
+        EXPECT_TRUE(dialog.Visible());
+
+        dialog.Control("PV").Type("50");
+        dialog.Press("Apply");
+        EXPECT_EQ(DismissMessages(), std::vector<std::string>{});
+        WaitUntilIdle();
+        const Window preview = dialog.Control("PreviewImage");
+        const Picture shown = preview.Capture();
+        dialog.Control("PV").Type("70");
+        for (const char* button : {"Apply", "OK"}) {
+            dialog.Press(button);
+            EXPECT_EQ(DismissMessages(), refused) << button;
+            WaitUntilIdle();
+            EXPECT_TRUE(preview.Capture() == shown) << button;
         }
+        EXPECT_TRUE(dialog.Visible());
         dialog.Control("PV").Type("50");
         dialog.Press("OK");
     });
