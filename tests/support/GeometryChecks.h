@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iomanip>
+#include <optional>
+#include <vector>
 
 #include "geometry/Geometry.h"
 #include "shapes/ShapesClass.h"
@@ -81,15 +85,74 @@ inline testing::AssertionResult IsClosedContour(const TKeloOnePath& path, double
     return testing::AssertionSuccess();
 }
 
+// Where the lines of edges a and b of a polyline meet, unless they are parallel, and how far inside both that is: the
+// least distance along them to any of their four ends, negative when it lies outside one. Plain, so that the tests do
+// not judge with the product's own search.
+struct EdgeMeeting {
+    TNodeSimple At;
+    double Inside;
+};
+
+inline std::optional<EdgeMeeting> MeetingOf(TNodeSimple a1, TNodeSimple a2, TNodeSimple b1, TNodeSimple b2) {
+    const TNodeSimple along = a2 - a1, other = b2 - b1, gap = b1 - a1;
+    const double lengthA = std::hypot(along.X, along.Y), lengthB = std::hypot(other.X, other.Y);
+    const double sine = along.X * other.Y - along.Y * other.X;
+    if (std::abs(sine) <= 1e-9 * lengthA * lengthB) return std::nullopt;
+    const double onA = (gap.X * other.Y - gap.Y * other.X) / sine, onB = (gap.X * along.Y - gap.Y * along.X) / sine;
+    return EdgeMeeting{a1 + along * onA,
+                       std::min({onA * lengthA, (1 - onA) * lengthA, onB * lengthB, (1 - onB) * lengthB})};
+}
+
+// Every meeting of two edges that are not neighbours, edge by edge against every other. Edges whose boxes lie apart
+// are passed over first, which keeps long approximations quick.
+inline std::vector<EdgeMeeting> MeetingsOf(const TNodeSimpleArr& nodes) {
+    const bool closed = nodes.size() > 2 && Near(nodes.front(), nodes.back());
+    const std::size_t edges = nodes.empty() ? 0 : nodes.size() - 1;
+    std::vector<TRectDbl> boxes(edges);
+    for (std::size_t i = 0; i < edges; ++i) {
+        boxes[i] = {std::min(nodes[i].X, nodes[i + 1].X), std::max(nodes[i].Y, nodes[i + 1].Y),
+                    std::max(nodes[i].X, nodes[i + 1].X), std::min(nodes[i].Y, nodes[i + 1].Y)};
+    }
+    std::vector<EdgeMeeting> meetings;
+    for (std::size_t i = 0; i < edges; ++i) {
+        const TRectDbl& box = boxes[i];
+        for (std::size_t j = i + 2; j < edges; ++j) {
+            const TRectDbl& other = boxes[j];
+            if (other.Left > box.Right || other.Right < box.Left || other.Bottom > box.Top || other.Top < box.Bottom) {
+                continue;
+            }
+            if (closed && i == 0 && j + 1 == edges) continue;
+            if (const auto meeting = MeetingOf(nodes[i], nodes[i + 1], nodes[j], nodes[j + 1])) {
+                if (meeting->Inside >= 0) meetings.push_back(*meeting);
+            }
+        }
+    }
+    return meetings;
+}
+
 // No edge of the outline meets another that is not its neighbour, so touching itself fails too. Edges that only run
 // along each other are not seen.
 inline testing::AssertionResult DoesNotCrossItself(const TKeloOnePath& path) {
-    const TNodeSimpleArr nodes = OutlineOf(path);
-    const bool closed = !nodes.empty() && Near(nodes.front(), nodes.back());
-    if (const auto crossing = FindSelfCrossing(nodes, closed, 1e-9)) {
-        return testing::AssertionFailure() << "the path crosses itself at " << *crossing;
+    const std::vector<EdgeMeeting> meetings = MeetingsOf(OutlineOf(path));
+    if (meetings.empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the path crosses itself at " << meetings.front().At;
+}
+
+// Where two edges cross at a point strictly inside both, more than `margin` from each of their four ends. A cut that
+// runs into a corner and back, that touches itself or that runs along itself has none; one that crosses itself at a
+// slit has.
+inline TNodeSimpleArr ProperCrossings(const TNodeSimpleArr& nodes, double margin = 1e-6) {
+    TNodeSimpleArr crossings;
+    for (const EdgeMeeting& meeting : MeetingsOf(nodes)) {
+        if (meeting.Inside > margin) crossings.push_back(meeting.At);
     }
-    return testing::AssertionSuccess();
+    return crossings;
+}
+
+inline testing::AssertionResult HasNoProperCrossing(const TKeloOnePath& path) {
+    const TNodeSimpleArr crossings = ProperCrossings(OutlineOf(path));
+    if (crossings.empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the path crosses itself at " << testing::PrintToString(crossings);
 }
 
 inline testing::AssertionResult AllFinite(const TKeloOnePath& path) {

@@ -1,7 +1,9 @@
 #include "tools/cassette/Build.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "geometry/BoxIndex.h"
 #include "geometry/Geometry.h"
 
 namespace kelo::cassette {
@@ -12,6 +14,8 @@ constexpr double kSamePoint = 1e-9;
 // The sine of the angle within which a cut that turns back runs along the same line.
 constexpr double kSameLine = 1e-9;
 constexpr double kParallel = 1e-9;
+// Millimetres: an end of an edge this near another edge's line touches it rather than lies beyond it.
+constexpr double kOnLine = 1e-6;
 
 bool Same(TNodeSimple a, TNodeSimple b) {
     return PointDistance(a, b) <= kSamePoint;
@@ -60,6 +64,35 @@ TNodeSimpleArr WithoutSlits(const TNodeSimpleArr& outline, bool closed) {
     }
     kept.push_back(kept.front());
     return kept;
+}
+
+// Each end of the one edge lies clearly on its own side of the other's line, and the other way round: the two cross at
+// a single point inside both. Edges that run along each other or only touch do not.
+bool CrossInside(TNodeSimple a1, TNodeSimple a2, TNodeSimple b1, TNodeSimple b2) {
+    const auto apart = [](TNodeSimple from, TNodeSimple to, TNodeSimple p, TNodeSimple q) {
+        const double length = PointDistance(from, to);
+        const double sideP = Cross(to - from, p - from), sideQ = Cross(to - from, q - from);
+        return length > 0 && std::min(std::abs(sideP), std::abs(sideQ)) > kOnLine * length &&
+               (sideP < 0) != (sideQ < 0);
+    };
+    return apart(a1, a2, b1, b2) && apart(b1, b2, a1, a2);
+}
+
+// Two edges that cross inside both are a crossing whatever slits start or end at them, so this looks at every edge of
+// the outline as it is cut.
+bool CrossesThrough(const TNodeSimpleArr& outline, bool closed) {
+    std::vector<TRectDbl> edges;
+    for (std::size_t i = 1; i < outline.size(); ++i) edges.push_back(BoxBetween(outline[i - 1], outline[i]));
+    const int last = static_cast<int>(edges.size()) - 1;
+    const BoxIndex index(edges);
+    bool crosses = false;
+    for (int i = 0; i <= last && !crosses; ++i) {
+        index.ForEachOverlapping(edges[i], [&](int j) {
+            if (crosses || j <= i + 1 || (closed && i == 0 && j == last)) return;
+            crosses = CrossInside(outline[i], outline[i + 1], outline[j], outline[j + 1]);
+        });
+    }
+    return crosses;
 }
 
 }  // namespace
@@ -136,7 +169,7 @@ void CassetteBuild::AddShape(std::span<const TKeloOnePath> paths, TColor color, 
 bool CrossesItself(const TKeloOnePath& contour) {
     const TNodeSimpleArr outline = ApproximationOf(contour);
     const bool closed = outline.size() > 2 && Same(outline.front(), outline.back());
-    return FindSelfCrossing(WithoutSlits(outline, closed), closed, kParallel).has_value();
+    return CrossesThrough(outline, closed) || FindSelfCrossing(WithoutSlits(outline, closed), closed, kParallel);
 }
 
 TKeloOnePath CirclePath(TNodeSimple center, double diameter) {

@@ -63,8 +63,9 @@ struct CassetteBuild {
 
 TKeloOnePath CirclePath(TNodeSimple center, double diameter);
 
-// Whether an edge of the contour's approximation meets another that is not its neighbour, touching included. A cut that
-// runs into a corner and straight back out along the same line is a slit, not a crossing.
+// Whether two edges of the contour's approximation cross at a point inside both, or, once every slit is taken out, an
+// edge meets another that is not its neighbour, touching included. A cut that runs into a corner and straight back out
+// along the same line is a slit: it may touch, but not cross.
 bool CrossesItself(const TKeloOnePath& contour);
 
 }  // namespace kelo::cassette

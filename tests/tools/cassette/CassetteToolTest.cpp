@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "support/GeometryChecks.h"
 #include "support/GuiTest.h"
 #include "tools/cassette/BlankPicture.h"
 
@@ -290,6 +291,51 @@ TEST_F(CassetteTool, ACustomEdgeIsPickedOnThePreviewAndGivenAJoint) {
     // The top flange runs on past the top right corner by the first pass.
     const auto contour = Drawing().NewItems().at(1)->AnchorsMm();
     EXPECT_TRUE(std::ranges::any_of(contour, [](Point p) { return std::hypot(p.X - 450, p.Y - 500) < 1e-6; }));
+}
+
+// A window whose flanges are deeper than half its height: the bottom and top flanges would cross where the corner slits
+// meet, so the blank is refused at every build, the last one that fitted stays in view, and it is placed only once
+// the flanges have room.
+TEST_F(CassetteTool, FlangesThatCrossAcrossAWindowAreRefusedAndPlacedOnlyOnceTheyFit) {
+    Drawing().Add(MakeCompound({MakeRectangle(0, 0, 500, 360), MakeRectangle(100, 100, 300, 160)}));
+    Run([](const Window& dialog) {
+        const std::vector<std::string> refused{"Cannot create with this parameters."};
+        dialog.Press("Auto creation");
+        dialog.Control("Method").Select(15);
+        dialog.Control("ZV").Type("12");
+        dialog.Control("PV").Type("100");
+        dialog.Press("Get from document");
+        EXPECT_EQ(DismissMessages(), refused);
+        dialog.Press("OK");
+        EXPECT_EQ(DismissMessages(), refused);
+        EXPECT_TRUE(dialog.Visible());
+
+        dialog.Control("PV").Type("50");
+        dialog.Press("Apply");
+        EXPECT_EQ(DismissMessages(), std::vector<std::string>{});
+        WaitUntilIdle();
+        const Window preview = dialog.Control("PreviewImage");
+        const Picture shown = preview.Capture();
+        dialog.Control("PV").Type("70");
+        for (const char* button : {"Apply", "OK"}) {
+            dialog.Press(button);
+            EXPECT_EQ(DismissMessages(), refused) << button;
+            WaitUntilIdle();
+            EXPECT_TRUE(preview.Capture() == shown) << button;
+        }
+        EXPECT_TRUE(dialog.Visible());
+        dialog.Control("PV").Type("50");
+        dialog.Press("OK");
+    });
+    const auto placed = Drawing().NewItems();
+    ASSERT_EQ(placed.size(), 5u);
+    TNodeSimpleArr window;
+    for (const Point corner : placed[3]->AnchorsMm()) window.push_back({corner.X, corner.Y});
+    EXPECT_EQ(ProperCrossings(window), TNodeSimpleArr{});
+    // The window's bevels run in from its corners as deep as both passes.
+    for (const TNodeSimple bevelEnd : {TNodeSimple{162, 162}, TNodeSimple{162, 198}}) {
+        EXPECT_TRUE(std::ranges::any_of(window, [bevelEnd](TNodeSimple p) { return Near(p, bevelEnd); })) << bevelEnd;
+    }
 }
 
 TEST_F(CassetteTool, ARefusedOutlineIsNotPlaced) {

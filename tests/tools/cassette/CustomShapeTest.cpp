@@ -137,6 +137,37 @@ TEST(CassetteCustomShape, TheFlangesOfAHoleStandIntoIt) {
     EXPECT_NEAR(blank.Paths(3)[0].Area(), -100 * 100, 1e-6);
 }
 
+// Flanges that face each other across a window or a slot have room up to half its width. Deeper, they cross; in a
+// window and a slot window their bevels cross where the corner slits meet. At exactly half, the lips only meet and the
+// blank still folds.
+TEST(CassetteCustomShape, FlangesThatOverlapAcrossAGapAreRefused) {
+    const TKeloOnePath sheet = HostRectangle({0, 0}, 500, 360);
+    // A window 160 high, a slot window 40 high, and a slot 100 wide and 250 deep cut into the top of a face.
+    const std::vector<TKeloOnePath> window{sheet, HostRectangle({100, 100}, 300, 160)},
+        slotWindow{sheet, HostRectangle({100, 160}, 300, 40)},
+        slot{HostPolygon({{0, 0}, {0, 400}, {250, 400}, {250, 150}, {350, 150}, {350, 400}, {600, 400}, {600, 0}})};
+    struct Case {
+        const std::vector<TKeloOnePath>& Face;
+        double PV, ZV;
+        bool Refused;
+    };
+    for (const auto& [face, pv, zv, refused] :
+         {Case{window, 100, 12, true}, Case{window, 70, 12, true}, Case{window, 68, 12, false},
+          Case{window, 50, 12, false}, Case{slotWindow, 20, 12, true}, Case{slotWindow, 8, 12, false},
+          Case{slot, 50, 12, true}, Case{slot, 38.1, 12, true}, Case{slot, 38, 12, false}, Case{slot, 30, 12, false}}) {
+        SCOPED_TRACE(testing::Message() << face.size() << " paths, PV " << pv << ", ZV " << zv);
+        CassetteParams p = Small(kCustomShape);
+        p.PV = pv, p.ZV = zv;
+        const Blank blank(p, CustomOf(face));
+        EXPECT_EQ(blank.Reported, refused ? Messages{"Cannot create with this parameters."} : Messages{});
+        EXPECT_EQ(blank.Result.ShapeCount(), refused ? 0 : 1 + 2 * std::ssize(face));
+        for (int shape = 1; shape < blank.Result.ShapeCount(); shape += 2) {
+            EXPECT_TRUE(IsClosedContour(blank.Paths(shape)[0]));
+            EXPECT_TRUE(HasNoProperCrossing(blank.Paths(shape)[0]));
+        }
+    }
+}
+
 TEST(CassetteCustomShape, AnOpenOutlineUnrollsToAStrip) {
     // Corners of 90 and 120 degrees: the notches are 50 and 50 / tan 60 wide on each side.
     const Blank blank(Small(kCustomShape),

@@ -506,6 +506,32 @@ TEST(CassetteMethods, AContourThatWouldCrossItselfIsRefused) {
     }
 }
 
+// Two edges that cross at a point inside both are a crossing, even where the slits about them start or end at that
+// point and what is left once they are taken out looks simple. A slit may touch an edge, and cross nothing.
+TEST(CassetteNodeLists, EdgesThatCrossInsideBothAreACrossingWhateverSlitsMeetThere) {
+    // The flanges of a window 300 by 160, 112 deep: the bottom flange's bevels cross the top one's at (180, 180) and
+    // (320, 180), where the side flanges have shrunk to slits. 80 deep, the lips meet along (180, 180) to (320, 180).
+    const TNodeSimpleArr window{{100, 100}, {212, 212}, {288, 212}, {400, 100}, {320, 180},
+                                {400, 260}, {288, 148}, {212, 148}, {100, 260}, {180, 180}},
+        lipsMeeting{{100, 100}, {180, 180}, {320, 180}, {400, 100}, {320, 180},
+                    {400, 260}, {320, 180}, {180, 180}, {100, 260}, {180, 180}};
+    struct Case {
+        const char* What;
+        TNodeSimpleArr Corners;
+        bool Crosses;
+    };
+    const Case cases[] = {
+        {"flanges across a window", window, true},
+        {"their lips meeting", lipsMeeting, false},
+        {"two slits crossing at (50, 50)",
+         {{0, 0}, {0, 100}, {60, 40}, {0, 100}, {100, 100}, {40, 40}, {100, 100}, {100, 0}},
+         true},
+        {"a slit touching an edge", {{0, 0}, {0, 100}, {100, 50}, {0, 100}, {100, 100}, {100, 0}}, false},
+        {"a bow-tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, true},
+    };
+    for (const auto& [what, corners, crosses] : cases) EXPECT_EQ(CrossesItself(HostPolygon(corners)), crosses) << what;
+}
+
 TEST(CassetteMethods, FacadeTCorner) {
     CassetteParams p = Small(kFacadeTCorner);
     p.PWTL = 0, p.PWTR = 120, p.PWTBR = 100, p.PB = 30;  // the face spans (100, 80) to (400, 480)

@@ -27,8 +27,8 @@ CassetteParams RandomOptions(int method, Dice& dice) {
     return p;
 }
 
-TCustomShape WithRandomJoints(const TKeloOnePath& outline, Dice& dice) {
-    TCustomShape custom = CustomOf({outline});
+TCustomShape WithRandomJoints(const std::vector<TKeloOnePath>& outline, Dice& dice) {
+    TCustomShape custom = CustomOf(outline);
     for (int edge = 0; edge < custom.EdgeCount(); ++edge) custom.SetJoints(edge, {dice.Below(3), dice.Below(3)});
     return custom;
 }
@@ -97,6 +97,7 @@ void ExpectFitForCutting(const Blank& blank) {
 
     for (std::size_t i = 0; i < cuts.size(); ++i) {
         EXPECT_TRUE(IsClosedContour(*cuts[i]));
+        EXPECT_TRUE(HasNoProperCrossing(*cuts[i]));
         EXPECT_TRUE(DoesNotCrossItself(WithoutSlits(*cuts[i])));
         for (std::size_t j = 0; j < i; ++j) {
             if (!BoxesOverlap(cuts[i]->BoundBox(), cuts[j]->BoundBox())) continue;
@@ -175,13 +176,18 @@ testing::AssertionResult CutsEachLineOnce(const TKeloOnePath& path, double longe
 class CassetteWorkshop : public testing::TestWithParam<int> {};
 
 TEST_P(CassetteWorkshop, SensibleSizesGiveClosedCutsThatCrossNothing) {
-    const TKeloOnePath outlines[] = {LetterL(), HostPolygon({{0, 0}, {-200, 600}, {400, 1000}, {1000, 600}, {800, 0}}),
-                                     HostPolyline({{0, 0}, {0, 300}, {400, 300}, {600, 600}})};
+    // Windows and slots wide enough for two flanges facing each other.
+    const std::vector<TKeloOnePath> outlines[] = {
+        {LetterL()},
+        {HostPolygon({{0, 0}, {-200, 600}, {400, 1000}, {1000, 600}, {800, 0}})},
+        {HostPolyline({{0, 0}, {0, 300}, {400, 300}, {600, 600}})},
+        {HostRectangle({0, 0}, 1500, 1200), HostRectangle({300, 400}, 700, 400), HostRectangle({1100, 200}, 300, 800)},
+        {HostPolygon({{0, 0}, {0, 1000}, {400, 1000}, {400, 300}, {800, 300}, {800, 1000}, {1200, 1000}, {1200, 0}})}};
     Dice dice;
     for (int round = 0; round < 40 && !HasFailure(); ++round) {
         SCOPED_TRACE(round);
         const CassetteParams p = RandomSensible(GetParam(), dice);
-        const Blank blank(p, WithRandomJoints(outlines[round % 3], dice));
+        const Blank blank(p, WithRandomJoints(outlines[round % std::size(outlines)], dice));
         EXPECT_EQ(blank.Reported, Messages{});
         ExpectFitForCutting(blank);
     }
@@ -189,12 +195,17 @@ TEST_P(CassetteWorkshop, SensibleSizesGiveClosedCutsThatCrossNothing) {
 
 TEST_P(CassetteWorkshop, AnyValuesGiveFiniteCoordinatesAndNoCrossedCut) {
     // Among them an edge that runs straight back, one without length, and an outline that is a single curve.
-    const TKeloOnePath outlines[] = {LetterL(),
-                                     HostCircle({0, 0}, 100),
-                                     HostPolygon({{0, 0}, {100, 0}}),
-                                     HostPolygon({{0, 0}, {0, 100}, {0, 100}, {100, 0}}),
-                                     HostPath({{0, 0}, {-100, 100}, {100, 100}, {0, 0}}),
-                                     HostPolyline({{0, 0}, {100, 0}, {50, 0}})};
+    // And windows and slots whose flanges may meet across them.
+    const std::vector<TKeloOnePath> outlines[] = {
+        {LetterL()},
+        {HostCircle({0, 0}, 100)},
+        {HostPolygon({{0, 0}, {100, 0}})},
+        {HostPolygon({{0, 0}, {0, 100}, {0, 100}, {100, 0}})},
+        {HostPath({{0, 0}, {-100, 100}, {100, 100}, {0, 0}})},
+        {HostPolyline({{0, 0}, {100, 0}, {50, 0}})},
+        {HostRectangle({0, 0}, 500, 360), HostRectangle({100, 100}, 300, 160)},
+        {HostRectangle({0, 0}, 800, 300), HostRectangle({100, 130}, 600, 40), HostCircle({400, 60}, 30)},
+        {HostPolygon({{0, 0}, {0, 400}, {250, 400}, {250, 150}, {350, 150}, {350, 400}, {600, 400}, {600, 0}})}};
     Dice dice;
     for (int round = 0; round < 200; ++round) {
         CassetteParams p = RandomOptions(GetParam(), dice);
@@ -211,6 +222,7 @@ TEST_P(CassetteWorkshop, AnyValuesGiveFiniteCoordinatesAndNoCrossedCut) {
             if (shape.Color.Outline != kBlack) continue;
             for (const TKeloOnePath& path : shape.Curve.Paths()) {
                 ASSERT_TRUE(path.SegmentCount() == 0 || IsClosedContour(path)) << round;
+                ASSERT_TRUE(HasNoProperCrossing(path)) << round;
                 ASSERT_TRUE(DoesNotCrossItself(WithoutSlits(path))) << round;
             }
         }
