@@ -145,12 +145,15 @@ TEST_F(Shell, LoadingAndUnloadingLeavesNoHandles) {
 // host's thread, of which a process has only about a thousand. What Wine keeps for each of our labels (24 bytes; the
 // cassette has 84) and what the linked runtime keeps of each load (its record of that thread and two locks, 528
 // bytes) stay; the bound lies well above them. The cassette decodes its photograph and builds the blanks of its
-// pictures each time it opens.
+// pictures each time it opens. A host that draws with GDI+ keeps it loaded while we start and stop it at every load,
+// so that whatever its decoders keep of a start would stay with it.
 TEST_F(Shell, RoundsOfLoadingUsingAndUnloadingLeaveTheHostAsItWas) {
     constexpr int kRounds = 12, kWarmUps = 2, kCassetteTool = 24;
     constexpr std::int64_t kMostPerRound = 4 << 10, kPageRun = 64 << 10;
     // Wine makes the event of a lock when two threads first meet at it, in whichever round that happens.
     constexpr int kOneOffHandles = 3;
+    const HMODULE hostsGdiplus = LoadLibraryW(L"gdiplus.dll");
+    ASSERT_NE(hostsGdiplus, nullptr);
     Drawing().Add(MakeRectangle(0, 0, 100, 50));
     // The cassette in the warm-ups and in every second measured round, which keeps the test short. It places its blank
     // in the last warm-up, where the heap grows to what placing needs and keeps that, and once while measured.
@@ -186,6 +189,7 @@ TEST_F(Shell, RoundsOfLoadingUsingAndUnloadingLeaveTheHostAsItWas) {
     EXPECT_LE(after.Private - before.Private, kRounds * kMostPerRound + kPageRun);
     EXPECT_LE(CountKernelHandles() - handles, kOneOffHandles);
     EXPECT_EQ(FreeThreadSlot(), slot);
+    FreeLibrary(hostsGdiplus);
 }
 
 }  // namespace kelo
