@@ -142,33 +142,54 @@ TEST_F(Shell, LoadingAndUnloadingLeavesNoHandles) {
 
 // A host may load and unload the library for every use. The C++ runtime's reserve for throwing when memory runs out
 // (73 KB) stayed behind at every round, and so did the threads library's two handles and thread-local slot for the
-// host's thread, of which a process has only about a thousand. What Wine keeps for each of our labels (24 bytes) and
-// the threads library's record of that thread (under 1 KB) stay; the bound lies well above them.
+// host's thread, of which a process has only about a thousand. What Wine keeps for each of our labels (24 bytes; the
+// cassette has 84) and what the linked runtime keeps of each load (its record of that thread and two locks, 528
+// bytes) stay; the bound lies well above them. The cassette decodes its photograph and builds the blanks of its
+// pictures each time it opens. A host that draws with GDI+ keeps it loaded while we start and stop it at every load,
+// so that whatever its decoders keep of a start would stay with it.
 TEST_F(Shell, RoundsOfLoadingUsingAndUnloadingLeaveTheHostAsItWas) {
-    constexpr int kRounds = 12;
-    constexpr std::int64_t kMostPerRound = 8 << 10, kPageRun = 64 << 10;
+    constexpr int kRounds = 12, kWarmUps = 2, kCassetteTool = 24;
+    constexpr std::int64_t kMostPerRound = 4 << 10, kPageRun = 64 << 10;
     // Wine makes the event of a lock when two threads first meet at it, in whichever round that happens.
     constexpr int kOneOffHandles = 3;
+    const HMODULE hostsGdiplus = LoadLibraryW(L"gdiplus.dll");
+    ASSERT_NE(hostsGdiplus, nullptr);
     Drawing().Add(MakeRectangle(0, 0, 100, 50));
-    const auto round = [this] {
+    // The cassette in the warm-ups and in every second measured round, which keeps the test short. It places its blank
+    // in the last warm-up, where the heap grows to what placing needs and keeps that, and once while measured.
+    const auto placesBlank = [](int number) { return number == kWarmUps - 1 || number == kWarmUps + kRounds / 2; };
+    const auto round = [this, placesBlank](int number) {
         RunTool(kPanelTool, [] { WaitForWindow("TKeloPanel"); });
         RunTool(kNoTool, [] { WaitForWindow("TKeloAboutFm").Press("OK"); });
         RunTool(kRouteTool, [] { WaitForWindow("TRouteOptimizerFm").Key(VK_ESCAPE); });
+        const bool place = placesBlank(number);
+        if (number < kWarmUps || number % 2 == 0) {
+            RunTool(kCassetteTool, [place] {
+                const Window cassette = WaitForWindow("TCassette2018Fm");
+                place ? cassette.Press("OK") : cassette.Key(VK_ESCAPE);
+                EXPECT_FALSE(cassette);
+            });
+        }
         UnloadPlugin();
+        // What the host keeps of the blank is the host's.
+        const std::vector<ItemPtr> placed = Drawing().NewItems();
+        EXPECT_EQ(placed.empty(), !place);
+        for (const ItemPtr& item : placed) Delete(item);
     };
+    int number = 0;
     // The system libraries that the first rounds load stay, with their caches.
-    round();
-    round();
+    while (number < kWarmUps) round(number++);
     const MemoryUse before = MeasureMemory();
     const int handles = CountKernelHandles();
     const DWORD slot = FreeThreadSlot();
-    for (int i = 0; i < kRounds; ++i) round();
+    while (number < kWarmUps + kRounds) round(number++);
     const MemoryUse after = MeasureMemory();
     EXPECT_LE(after.Heap - before.Heap, kRounds * kMostPerRound);
     // Heaps commit whole runs of pages.
     EXPECT_LE(after.Private - before.Private, kRounds * kMostPerRound + kPageRun);
     EXPECT_LE(CountKernelHandles() - handles, kOneOffHandles);
     EXPECT_EQ(FreeThreadSlot(), slot);
+    FreeLibrary(hostsGdiplus);
 }
 
 }  // namespace kelo
