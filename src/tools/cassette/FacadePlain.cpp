@@ -13,7 +13,9 @@ EndCut LipEarCut(const FlangeEnd& end) {
 }
 
 // The first pass runs on sideways and folds inside the side flange, so it keeps one thickness clear of every bend.
+// Beside a side without a first pass it has no width, and its reliefs would only cut into the flange.
 EndCut PassEarCut(const FlangeEnd& end, double thickness) {
+    if (end.NeighbourPass <= 0) return SquareCut(end);
     const double tip = thickness - end.NeighbourPass;
     const EndCut nearFace{end.Corner, end.At(thickness, 0), end.At(thickness, thickness), end.At(tip, thickness)};
     // Without a lip the ear ends on the flange's edge. Beside a side narrower than the thickness that end lies past the

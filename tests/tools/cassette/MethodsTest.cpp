@@ -400,17 +400,17 @@ TEST(CassetteMethods, FacadeWithMounts2) {
     EXPECT_EQ(UprightsBetween(blank, 100, 500), (std::vector<double>{50, 350}));
 }
 
-// A first-pass ear folds into the side flange. It stops one material thickness short of the blank's side, so it reaches
-// into the top flange where the side flange is narrower, or missing. Without a lip its end lies on the flange's edge:
-// the contour goes on from there, not back to the face's corner line and out again.
+// A first-pass ear folds into the side flange, and beside a side without first pass has no width: it adds nothing. It
+// stops one material thickness short of the blank's side, so it reaches into the top flange where the side flange is
+// narrower. Without a lip its end lies on the flange's edge: the contour goes on from there, not back to the face's
+// corner line and out again.
 TEST(CassetteMethods, FacadeWithMounts2EarsBesideNarrowSides) {
     CassetteParams p = Small(kFacadeWithMounts2);
     p.N2PE = true, p.PL = 0, p.PR = 2, p.ZT = 0;  // the face spans (0, 100) to (300, 500), the blank to x = 302
     EXPECT_TRUE(AllNear(Blank(p).Contour(),
-                        {{0, 100},   {0, 500},   {4, 500},   {4, 504},   {4, 550},   {298, 550}, {298, 504},
-                         {296, 504}, {296, 500}, {300, 500}, {302, 500}, {302, 100}, {300, 100}, {296, 100},
-                         {296, 96},  {298, 96},  {298, 52},  {296, 52},  {296, 48},  {300, 48},  {300, 0},
-                         {0, 0},     {0, 48},    {4, 48},    {4, 52},    {4, 96},    {4, 100},   {0, 100}}));
+                        {{0, 100},   {0, 500},   {0, 550},   {298, 550}, {298, 504}, {296, 504}, {296, 500},
+                         {300, 500}, {302, 500}, {302, 100}, {300, 100}, {296, 100}, {296, 96},  {298, 96},
+                         {298, 52},  {296, 52},  {296, 48},  {300, 48},  {300, 0},   {0, 0},     {0, 100}}));
 }
 
 TEST(CassetteMethods, FacadeTriangle) {
