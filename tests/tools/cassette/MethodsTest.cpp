@@ -411,6 +411,11 @@ TEST(CassetteMethods, FacadeWithMounts2EarsBesideNarrowSides) {
                         {{0, 100},   {0, 500},   {0, 550},   {298, 550}, {298, 504}, {296, 504}, {296, 500},
                          {300, 500}, {302, 500}, {302, 100}, {300, 100}, {296, 100}, {296, 96},  {298, 96},
                          {298, 52},  {296, 52},  {296, 48},  {300, 48},  {300, 0},   {0, 0},     {0, 100}}));
+
+    // With a lip and a first pass shallower than one and a half thicknesses, the relief of an ear without width would
+    // rise above the slot under the lip's bend and come back down along itself.
+    p.PR = 0, p.PT = 5, p.ZT = 50;
+    EXPECT_TRUE(Includes(Blank(p).Contour(), {{0, 500}, {0, 555}, {300, 555}, {300, 500}}));
 }
 
 TEST(CassetteMethods, FacadeTriangle) {
