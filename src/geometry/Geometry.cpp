@@ -109,7 +109,7 @@ bool RayCrossesEdge(TNodeSimple start, TNodeSimple end, TNodeSimple point) {
     return point.X > ((end.X - start.X) * point.Y + start.X * end.Y - end.X * start.Y) / (end.Y - start.Y);
 }
 
-std::optional<TNodeSimple> FindSelfCrossing(std::span<const TNodeSimple> nodes, bool closed, double parallel) {
+bool AnyEdgesMeet(std::span<const TNodeSimple> nodes, bool closed, const std::function<bool(int i, int j)>& meet) {
     std::vector<TRectDbl> edges;
     for (std::size_t i = 1; i < nodes.size(); ++i) edges.push_back(BoxBetween(nodes[i - 1], nodes[i]));
     const int last = static_cast<int>(edges.size()) - 1;
@@ -117,13 +117,22 @@ std::optional<TNodeSimple> FindSelfCrossing(std::span<const TNodeSimple> nodes, 
 
     // Only edges whose boxes overlap can meet.
     const BoxIndex index(edges);
-    std::optional<TNodeSimple> crossing;
-    for (int i = 0; i <= last && !crossing; ++i) {
+    bool met = false;
+    for (int i = 0; i <= last && !met; ++i) {
         index.ForEachOverlapping(edges[i], [&](int j) {
-            if (crossing || j <= i + 1 || (closed && i == 0 && j == last)) return;
-            crossing = SegmentIntersection(nodes[i], nodes[i + 1], nodes[j], nodes[j + 1], parallel);
+            if (met || j <= i + 1 || (closed && i == 0 && j == last)) return;
+            met = meet(i, j);
         });
     }
+    return met;
+}
+
+std::optional<TNodeSimple> FindSelfCrossing(std::span<const TNodeSimple> nodes, bool closed, double parallel) {
+    std::optional<TNodeSimple> crossing;
+    AnyEdgesMeet(nodes, closed, [&](int i, int j) {
+        crossing = SegmentIntersection(nodes[i], nodes[i + 1], nodes[j], nodes[j + 1], parallel);
+        return crossing.has_value();
+    });
     return crossing;
 }
 

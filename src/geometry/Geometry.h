@@ -1,6 +1,7 @@
 // Angles, distances, intersections and rotation of points, lines and polylines.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -30,9 +31,13 @@ std::optional<TNodeSimple> SegmentIntersection(TNodeSimple a1, TNodeSimple a2, T
 // `parallel` is SegmentIntersection's tolerance.
 TNodeSimpleArr WithoutLoops(const TNodeSimpleArr& points, double parallel);
 
+// Whether `meet` holds for a pair of edges i < j of the polyline that are not neighbours and whose boxes overlap, edge
+// i running from node i to node i + 1. In a closed polyline the last edge and the first are neighbours too. Stops at
+// the first pair that meets.
+bool AnyEdgesMeet(std::span<const TNodeSimple> nodes, bool closed, const std::function<bool(int i, int j)>& meet);
+
 // A place where an edge of the polyline meets one that is not its neighbour, so touching counts; edges that only run
-// along each other are not seen. In a closed polyline the last edge and the first are neighbours too. `parallel` is
-// SegmentIntersection's tolerance.
+// along each other are not seen. `parallel` is SegmentIntersection's tolerance.
 std::optional<TNodeSimple> FindSelfCrossing(std::span<const TNodeSimple> nodes, bool closed, double parallel);
 
 TNodeSimple RotatePoint(TNodeSimple center, TNodeSimple point, double alpha);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/BoxIndex.h"
 #include "geometry/Geometry.h"
 
 namespace kelo::cassette {
@@ -81,18 +80,9 @@ bool CrossInside(TNodeSimple a1, TNodeSimple a2, TNodeSimple b1, TNodeSimple b2)
 // Two edges that cross inside both are a crossing whatever slits start or end at them, so this looks at every edge of
 // the outline as it is cut.
 bool CrossesThrough(const TNodeSimpleArr& outline, bool closed) {
-    std::vector<TRectDbl> edges;
-    for (std::size_t i = 1; i < outline.size(); ++i) edges.push_back(BoxBetween(outline[i - 1], outline[i]));
-    const int last = static_cast<int>(edges.size()) - 1;
-    const BoxIndex index(edges);
-    bool crosses = false;
-    for (int i = 0; i <= last && !crosses; ++i) {
-        index.ForEachOverlapping(edges[i], [&](int j) {
-            if (crosses || j <= i + 1 || (closed && i == 0 && j == last)) return;
-            crosses = CrossInside(outline[i], outline[i + 1], outline[j], outline[j + 1]);
-        });
-    }
-    return crosses;
+    return AnyEdgesMeet(outline, closed, [&](int i, int j) {
+        return CrossInside(outline[i], outline[i + 1], outline[j], outline[j + 1]);
+    });
 }
 
 }  // namespace
