@@ -54,7 +54,7 @@ TValueListEditor::TValueListEditor(TComponent& owner, std::string name, const st
 
 void TValueListEditor::SetRows(std::vector<Row> rows) {
     const int current = CurrentRow();
-    // Drawn once at the end: a shown list that redraws with every row takes time with the square of their number.
+    // Drawn once at the end: a shown list that redraws with every row takes milliseconds a row.
     Send(Handle(), WM_SETREDRAW, FALSE);
     Send(Handle(), LVM_DELETEALLITEMS);
     FRows = std::move(rows);

@@ -89,13 +89,15 @@ public:
             const size_t fields = values.size() - relative;
             if (fields != kLineFields && fields != kCurveFields) continue;
             const TNodeSimple origin = relative ? current.value_or(TNodeSimple{}) : TNodeSimple{};
+            // A point counts once a segment is drawn from or to it.
             const auto point = [&](size_t first) {
                 return WithinReach(origin + Point(values, first), {}, section.RowLines[row]);
             };
-            const TNodeSimple end = point(fields - 2);
+            const TNodeSimple end = origin + Point(values, fields - 2);
             if (current) {
-                path.AddSegment(fields == kLineFields ? LineSegment(*current, end)
-                                                      : CurveSegment(*current, point(0), point(2), end));
+                WithinReach(*current, {}, section.RowLines[row]);
+                path.AddSegment(fields == kLineFields ? LineSegment(*current, point(fields - 2))
+                                                      : CurveSegment(*current, point(0), point(2), point(4)));
             }
             current = end;
         }

@@ -298,6 +298,8 @@ TEST(ScriptLimits, NothingIsDrawnPastAHundredMetresFromTheOrigin) {
         {"<path>|0,0|1,2e5,1,1,1,1|<end>",
          "Line 3 of the script draws too far from the origin: 200000 mm, more than 100000 mm."},
         {"<path>|-1e5,1e5|1e5,-1e5|<end>", ""},
+        // A point from which nothing is drawn.
+        {"<path>|1e6,0|<end>", ""},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(refusal(text), expected) << text;
 
