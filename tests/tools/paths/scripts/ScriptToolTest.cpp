@@ -68,6 +68,7 @@ struct Case {
     std::size_t PlacedPoints = 0;
     std::string Typed = {};  // into the first option's value
     bool KeepsFile = true;
+    double Seconds = 5;  // from the tool's start to its end, with ten times the room that it needs
 };
 
 void PrintTo(const Case& c, std::ostream* stream) {
@@ -115,7 +116,8 @@ const Case kCases[] = {
     {"an empty file", "", {}, {kNothing}},
     {"only an end", "<end>\r\n", {}, {kNothing}},
     {"5000 random bytes", RandomBytes(5'000), {}, {kNothing}, 0, "", false},
-    {"a path of 45000 points", PathOfPoints(45'000, "  "), {}, {}, 45'000},
+    // The editor under Wine takes two seconds for it.
+    {"a path of 45000 points", PathOfPoints(45'000, "  "), {}, {}, 45'000, "", true, 20},
     {"1000 options", ManyOptions(1'000), {}, {}, 2},
 };
 
@@ -140,7 +142,7 @@ TEST_P(ScriptOfExtremeSize, IsRefusedWithOneMessageOrPlaced) {
         if (staysOpen) dialog.Press("Close");
     });
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 15) << "seconds";
+    EXPECT_LT(seconds, c.Seconds);
     EXPECT_EQ(onOpening, c.OnOpening);
     EXPECT_EQ(onOK, c.OnOK);
     // Only what draws nothing stays open to be mended; a refusal on OK closes, as any failed build does.
