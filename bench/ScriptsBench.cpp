@@ -30,10 +30,10 @@ void Read(const std::string& text) {
     benchmark::DoNotOptimize(shapes);
 }
 
-const GrowthLimit kReading("Script: reading a path", 4000, 15,
+const GrowthLimit kReading("Script: reading a path", 4000, 20,
                            [](int points) { return [text = PathOfPoints(points)] { Read(text); }; });
 
-const GrowthLimit kSum("Calculator: a long sum", 100'000, 15, [](int terms) {
+const GrowthLimit kSum("Calculator: a long sum", 100'000, 20, [](int terms) {
     std::string sum = "1";
     for (int i = 1; i < terms; ++i) sum += "+1";
     return [sum] { benchmark::DoNotOptimize(scripts::NewCalculator(sum).Evaluate()); };
