@@ -68,11 +68,11 @@ struct Snapshot {
     }
 
     void ExpectUnchanged(const Document& document) const {
-        EXPECT_EQ(document.Items(), Items);
+        EXPECT_TRUE(document.Items() == Items) << "items were added, removed or moved";
         for (const auto& [path, parent, points] : Paths) {
             EXPECT_FALSE(path->Deleted);
-            EXPECT_EQ(path->Parent.lock(), parent);
-            EXPECT_TRUE(SameBits(path->Points, points));
+            EXPECT_TRUE(path->Parent.lock() == parent) << "a path was moved";
+            EXPECT_TRUE(SameBits(path->Points, points)) << "a path was changed";
         }
     }
 
