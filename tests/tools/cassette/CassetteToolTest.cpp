@@ -233,6 +233,29 @@ TEST_F(CassetteTool, EarsWithoutHeightLeaveEachEdgeOfTheBlankCutOnce) {
     }
 }
 
+// Passes of 50 and a step of 20 leave the top tabs' tips 30 mm out from the face's corners, short of where their knobs'
+// bases would end, 36.25 mm out: both top corners go without a lock, with a word, and each tab is cut straight from the
+// face's corner to its tip. The bottom corners keep their locks.
+TEST_F(CassetteTool, TopTabsSteppedShortOfTheirKnobsAreCutWithoutLocks) {
+    PutFile(kProfiles, "[Shop]\nMethod=8\nPW=300\nPH=400\nNTY=20\nD1Locks=1\nDLocksGap=0\n");
+    PutFile(kConfig, "[Main]\nSelected=0\n");
+    Run([](const Window& dialog) {
+        dialog.Press("OK");
+        EXPECT_EQ(DismissMessages(), std::vector<std::string>{"Cannot create locks with this parameters."});
+    });
+    const auto placed = Drawing().NewItems();
+    ASSERT_FALSE(placed.empty());
+    TNodeSimpleArr contour;
+    for (const Point anchor : placed[0]->AnchorsMm()) contour.push_back({anchor.X, anchor.Y});
+    const auto has = [&contour](const TNodeSimpleArr& run) {
+        const auto same = [](TNodeSimple a, TNodeSimple b) { return PointDistance(a, b) < 1e-6; };
+        return !std::ranges::search(contour, run, same).empty();
+    };
+    EXPECT_TRUE(has({{0, 450}, {50, 500}, {20, 530}, {50, 530}, {50, 550}}));
+    EXPECT_TRUE(has({{350, 550}, {350, 530}, {380, 530}, {350, 500}, {400, 450}}));
+    EXPECT_FALSE(has({{50, 100}, {0, 150}}));
+}
+
 TEST_F(CassetteTool, TheClientAreaIs900By667) {
     Run([](const Window& dialog) {
         EXPECT_EQ(dialog.ClientSize().cx, 900);
