@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "support/GuiTest.h"
+#include "tools/strips/edge_roll/Limits.h"
 
 namespace kelo {
 namespace {
@@ -197,6 +198,105 @@ TEST_F(EdgeRollTool, PlacesNothingWhenCancelledOrRefused) {
     RunTool(kEdgeRoll, [] { EXPECT_EQ(DismissMessage(), "Select shapes."); });
     StandIn->Active.reset();
     RunTool(kEdgeRoll, [] { EXPECT_EQ(DismissMessage(), "Create document"); });
+}
+
+// Outlines past any sheet, and outlines without length: each is refused once, before the dialog or at OK, and the
+// drawing keeps every path as it was.
+struct Refusal {
+    const char* Name;
+    std::function<ItemPtr()> Make;
+    const char* Message;
+    bool AtOK = false;  // needs the strips cut every 100 mm
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* stream) {
+    *stream << refusal.Name;
+}
+
+ItemPtr WithHandlesOut(double distance) {
+    ItemPtr square = MakeRectangle(0, 0, 100, 100);
+    for (PathPoint& point : square->Points) {
+        point.Left = FromMm({ToMm(point.Anchor).X - distance, ToMm(point.Anchor).Y});
+        point.Right = FromMm({ToMm(point.Anchor).X + distance, ToMm(point.Anchor).Y});
+    }
+    return square;
+}
+
+std::function<ItemPtr()> Polygon(const std::vector<Point>& corners) {
+    return [corners] { return MakePolygon(corners); };
+}
+
+std::function<ItemPtr()> Square(double left, double bottom, double side) {
+    return [=] { return MakeRectangle(left, bottom, side, side); };
+}
+
+using edge_roll::kNoLengthMessage, edge_roll::kTooFarMessage, edge_roll::kTooLargeMessage;
+const Refusal kRefusals[] = {
+    {"SquareOf1e30", Square(0, 0, 1e30), kTooFarMessage},
+    {"HandlesOut1e30", [] { return WithHandlesOut(1e30); }, kTooFarMessage},
+    {"SquareAt1e30", Square(1e30, 1e30, 50), kTooFarMessage},
+    {"FourEqualPoints", Polygon({{5, 5}, {5, 5}, {5, 5}, {5, 5}}), kNoLengthMessage},
+    {"OnePoint", Polygon({{5, 5}}), kNoLengthMessage},
+    {"SquareOf1e_320", Square(0, 0, 1e-320), kNoLengthMessage},
+    {"SquareOf1km", Square(0, 0, 1e6), kTooLargeMessage, true},
+};
+
+struct EdgeRollRefusal : GuiTest, testing::WithParamInterface<Refusal> {};
+
+TEST_P(EdgeRollRefusal, SaysOnceAndChangesNothing) {
+    const ItemPtr outline = Drawing().Add(GetParam().Make());
+    const std::vector<PathPoint> points = outline->Points;
+    Texts messages;
+    RunTool(kEdgeRoll, [&] {
+        if (GetParam().AtOK) {
+            const Window dialog = WaitForWindow("TEdgeRoll2021Fm");
+            dialog.Control("M1UseEdgeMaxLength").SetChecked(true);
+            dialog.Control("M1EdgeMaxLength").Type("100");
+            dialog.Press("OK");
+            messages = DismissMessages();
+            // Open still, for a longer edge max length.
+            dialog.Press("Cancel");
+        } else {
+            messages = DismissMessages();
+            EXPECT_FALSE(OpenWindow("TEdgeRoll2021Fm"));
+        }
+    });
+    EXPECT_EQ(messages, Texts{GetParam().Message});
+    EXPECT_TRUE(Drawing().NewItems().empty());
+    EXPECT_FALSE(outline->Deleted);
+    EXPECT_EQ(outline->Points, points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlines, EdgeRollRefusal, testing::ValuesIn(kRefusals), testing::PrintToStringParamName());
+
+// Nodes given twice, as some converters write them, are taken once: every method places what the clean outline gives.
+TEST_F(EdgeRollTool, TakesDoubledNodesOnce) {
+    Drawing().SelectAll(false);
+    const std::vector<Point> corners{{0, 0}, {0, 50}, {100, 50}, {100, 0}};
+    std::vector<Point> doubled;
+    for (const Point corner : corners) doubled.insert(doubled.end(), {corner, corner});
+    for (const char* method : {"Smooth edge", "Sharp edge", "Without material thickness"}) {
+        SCOPED_TRACE(method);
+        std::vector<std::vector<PathPoint>> placed[2];
+        for (const bool twice : {false, true}) {
+            const ItemPtr outline = Drawing().Add(MakePolygon(twice ? doubled : corners));
+            Run([&] {
+                At("MethodCB").Select(method);
+                Dialog.Press("OK");
+            });
+            for (const ItemPtr& path : Drawing().NewPaths()) {
+                EXPECT_TRUE(std::ranges::all_of(path->Points, [](const PathPoint& point) {
+                    return std::isfinite(point.Anchor.X + point.Anchor.Y + point.Left.X + point.Left.Y + point.Right.X +
+                                         point.Right.Y);
+                }));
+                placed[twice].push_back(path->Points);
+                Delete(path);
+            }
+            Delete(outline);
+        }
+        EXPECT_FALSE(placed[0].empty());
+        EXPECT_EQ(placed[0], placed[1]);
+    }
 }
 
 }  // namespace
