@@ -200,6 +200,62 @@ TEST_F(EdgeRollTool, PlacesNothingWhenCancelledOrRefused) {
     RunTool(kEdgeRoll, [] { EXPECT_EQ(DismissMessage(), "Create document"); });
 }
 
+// A contour to cut: closed, with area, and without two edges that cross or touch but where they follow one another.
+testing::AssertionResult IsSimpleContour(const std::vector<PathPoint>& points) {
+    std::vector<Point> corners;
+    for (const PathPoint& point : points) corners.push_back(point.Anchor);
+    if (corners.size() < 4 || corners.front() != corners.back()) return testing::AssertionFailure() << "not closed";
+    double area = 0;
+    for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
+        area += corners[i].X * corners[i + 1].Y - corners[i + 1].X * corners[i].Y;
+    }
+    if (!(std::abs(area) > 1e-6)) return testing::AssertionFailure() << "no area";
+    const auto side = [](Point a, Point b, Point c) { return (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X); };
+    const std::size_t edges = corners.size() - 1;
+    for (std::size_t i = 0; i < edges; ++i) {
+        for (std::size_t j = i + 2; j < edges; ++j) {
+            if (i == 0 && j == edges - 1) continue;
+            const Point a = corners[i], b = corners[i + 1], c = corners[j], d = corners[j + 1];
+            const double abc = side(a, b, c), abd = side(a, b, d), cda = side(c, d, a), cdb = side(c, d, b);
+            if (abc * abd <= 0 && cda * cdb <= 0 &&
+                std::max(std::min(a.X, b.X), std::min(c.X, d.X)) <= std::min(std::max(a.X, b.X), std::max(c.X, d.X)) &&
+                std::max(std::min(a.Y, b.Y), std::min(c.Y, d.Y)) <= std::min(std::max(a.Y, b.Y), std::max(c.Y, d.Y))) {
+                return testing::AssertionFailure() << "edges " << i << " and " << j << " meet";
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// An outline that runs out and back has no area but a length: each method rolls it, and the thick ones say that its
+// turns cannot be bent.
+TEST_F(EdgeRollTool, RollsAnOutlineWithoutAreaAndSaysWhereItCannotBend) {
+    Drawing().SelectAll(false);
+    Drawing().Add(MakePolygon({{0, 0}, {100, 0}, {100, 0}}));
+    for (const char* method : {"Smooth edge", "Sharp edge", "Without material thickness"}) {
+        SCOPED_TRACE(method);
+        Texts messages;
+        Run([&] {
+            At("MethodCB").Select(method);
+            Dialog.Press("OK");
+            messages = DismissMessages();
+        });
+        ASSERT_EQ(messages.size(), std::string_view(method) == "Without material thickness" ? 0u : 1u);
+        for (const std::string& message : messages) {
+            EXPECT_TRUE(message.starts_with("Some segments in objects causes problems!")) << message;
+        }
+        int contours = 0;
+        for (const ItemPtr& path : Drawing().NewPaths()) {
+            if (path->Stroke->Shown() == kBlack) {
+                ++contours;
+                EXPECT_TRUE(IsSimpleContour(path->Points));
+            }
+            Delete(path);
+        }
+        EXPECT_GT(contours, 0);
+    }
+}
+
 // Outlines past any sheet, and outlines without length: each is refused once, before the dialog or at OK, and the
 // drawing keeps every path as it was.
 struct Refusal {
@@ -289,6 +345,7 @@ TEST_F(EdgeRollTool, TakesDoubledNodesOnce) {
                     return std::isfinite(point.Anchor.X + point.Anchor.Y + point.Left.X + point.Left.Y + point.Right.X +
                                          point.Right.Y);
                 }));
+                EXPECT_TRUE(path->Stroke->Shown() != kBlack || IsSimpleContour(path->Points));
                 placed[twice].push_back(path->Points);
                 Delete(path);
             }
