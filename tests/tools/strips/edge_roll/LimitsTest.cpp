@@ -2,6 +2,7 @@
 #include "tools/strips/edge_roll/Limits.h"
 
 #include "tools/strips/edge_roll/EdgeRoll2021M1.h"
+#include "tools/strips/edge_roll/EdgeRoll2021M3.h"
 #include "tools/strips/edge_roll/Outlines.h"
 #include "tools/strips/edge_roll/StripRuns.h"
 
@@ -100,6 +101,46 @@ TEST(Limits, RefusesABuildTooLargeBeforeMakingIt) {
     ASSERT_EQ(vars.ContourShapes.ShapeCount(), 1);
     EXPECT_NEAR(vars.ContourShapes.BoundBox().Width(), 4e6, 100);
     ExpectFiniteResults(vars);
+}
+
+// At the edge of reach every method still builds finite strips.
+TEST(Limits, BuildsFiniteStripsAtTheEdgeOfReach) {
+    TKeloOnePath handlesOut = Square({}, 100);
+    for (TKeloOneSegment& segment : handlesOut.Segments()) {
+        segment = CurveSegment(segment.StartNode, {-kFarthestCoordinate, segment.StartNode.Y},
+                               {kFarthestCoordinate, segment.EndNode.Y}, segment.EndNode);
+    }
+    const TKeloOnePath outlines[] = {Square({-kFarthestCoordinate, -kFarthestCoordinate}, 2 * kFarthestCoordinate),
+                                     handlesOut};
+    for (const TKeloOnePath& outline : outlines) {
+        ASSERT_FALSE(RefusalOfSelection(SelectionOf({outline})));
+        TEdgeRollVars vars = Prepared(outline);
+        for (const bool sharp : {false, true}) {
+            vars.M1Params = sharp ? SharpEdgeParams(90, 4, 0.5, Extension::Advanced)
+                                  : TEdgeRollM1Params{.MaterialWidth = 4,
+                                                      .MaterialBendKerf = 0.5,
+                                                      .BendingRadius = 4,
+                                                      .BendingRadius2 = 4,
+                                                      .Depth = 90,
+                                                      .FixFace = true,
+                                                      .UseToolsD = true,
+                                                      .ToolCuttingD = 3,
+                                                      .ToolMillingD = 3};
+            EXPECT_TRUE(BuildEdgeRollM1(vars, sharp));
+            EXPECT_GT(vars.ContourShapes.ShapeCount(), 0);
+            ExpectFiniteResults(vars);
+        }
+        for (const FlangeSide flange : {FlangeSide::None, FlangeSide::Both, FlangeSide::Snake}) {
+            vars.M3Params = {.Depth = 90,
+                             .FlangeDirection = flange,
+                             .FlangeDepth = 20,
+                             .FlangeTolerance = 1,
+                             .Legend = LegendPlace::Both};
+            BuildEdgeRollM3(vars);
+            EXPECT_GT(vars.ContourShapes.ShapeCount(), 0);
+            ExpectFiniteResults(vars);
+        }
+    }
 }
 
 }  // namespace
