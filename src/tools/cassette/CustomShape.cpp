@@ -31,6 +31,7 @@ bool LiesTooFar(const TKeloOneShape& shape) {
     return !(std::max({-left, right, -bottom, top}) <= kFarthestFace);
 }
 
+// A contour that shrinks to a point has no edge to stand a flange on.
 void DropDoubledNodes(TKeloOneCurve& curve) {
     for (int path = curve.PathCount() - 1; path >= 0; --path) {
         if (!curve.Path(path).Approximated()) curve.Path(path).ApproximatePath();
