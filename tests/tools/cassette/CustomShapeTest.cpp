@@ -56,8 +56,13 @@ TEST(CassetteOutline, DoubledNodesAreOneAndAnOutlineWithoutSizeIsRefused) {
     EXPECT_EQ(take({HostRectangle({0, 0}, 300, 0.002)}), std::nullopt);
     EXPECT_EQ(take({HostRectangle({0, 0}, 300, 300), HostPolygon({{100, 100}, {200, 100}, {150, 100}})}),
               kOutlineWithoutArea);
-    // A strip needs length only.
+    // A strip needs length only, and its doubled nodes are one too.
     EXPECT_EQ(take({HostPolyline({{0, 0}, {200, 0}})}), std::nullopt);
+    const Blank strip(Small(kCustomShape), CustomOf({HostPolyline({{0, 0}, {200, 0}, {200, 300}})}));
+    const Blank doubled(Small(kCustomShape), CustomOf({HostPolyline({{0, 0}, {200, 0}, {200, 0}, {200, 300}})}));
+    ASSERT_EQ(strip.Result.ShapeCount(), 2);
+    EXPECT_EQ(doubled.Lines(0), strip.Lines(0));
+    EXPECT_EQ(doubled.Lines(1), strip.Lines(1));
     EXPECT_EQ(take({HostPolyline({{0, 0}, {0.0004, 0}, {0.0008, 0}})}), kOutlineWithoutArea);
     // Beyond 1000 km the flanges' sizes would be lost in rounding.
     EXPECT_EQ(take({HostRectangle({9e8, -9e8}, 50, 50)}), std::nullopt);
