@@ -231,12 +231,12 @@ TEST_P(CassetteWorkshop, SensibleSizesGiveClosedCutsThatCrossNothing) {
 }
 
 TEST_P(CassetteWorkshop, AnyValuesGiveFiniteCoordinatesAndNoCrossedCut) {
-    // Among them an edge that runs straight back, one without length, and an outline that is a single curve.
-    // And windows and slots whose flanges may meet across them.
+    // Among them edges that run straight back, one without length, and an outline that is a single curve. And windows
+    // and slots whose flanges may meet across them.
     const std::vector<TKeloOnePath> outlines[] = {
         {LetterL()},
         {HostCircle({0, 0}, 100)},
-        {HostPolygon({{0, 0}, {100, 0}})},
+        {HostPolygon({{0, 0}, {0, 100}, {100, 100}, {100, 0}, {150, 0}, {100, 0}})},
         {HostPolygon({{0, 0}, {0, 100}, {0, 100}, {100, 0}})},
         {HostPath({{0, 0}, {-100, 100}, {100, 100}, {0, 0}})},
         {HostPolyline({{0, 0}, {100, 0}, {50, 0}})},
