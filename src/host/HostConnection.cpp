@@ -72,4 +72,8 @@ void ShowHostError(const std::string& message) {
     ShowMessageDialog("Error place shapes: " + message);
 }
 
+void ShowSelectionError(const std::string& message) {
+    ShowMessageDialog("Error reading the selection: " + message);
+}
+
 }  // namespace kelo

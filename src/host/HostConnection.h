@@ -33,4 +33,7 @@ void ReleaseHostApplication();
 // Tells the user that the host refused something, and why.
 void ShowHostError(const std::string& message);
 
+// Tells the user why no tool can work on the selection.
+void ShowSelectionError(const std::string& message);
+
 }  // namespace kelo
