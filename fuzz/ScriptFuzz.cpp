@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "tools/paths/scripts/Calculator.h"
 #include "tools/paths/scripts/ScriptBuilder.h"
+#include "tools/paths/scripts/ScriptLimits.h"
 
 namespace kelo::fuzz {
 
@@ -23,6 +24,8 @@ void Run(std::string_view input) try {
     if (ParseScriptOptions(rewritten) != options || DisplayName(rewritten) != DisplayName(script)) std::abort();
     if (RewriteScript(rewritten, options) != rewritten) std::abort();
 
+    // As the dialog does before it builds.
+    RequireWorkableScript(script);
     TKeloShapes shapes;
     BuildShapesFromScript(script, options, 25.4, shapes);
     BuildTableLayout(script, options, 1, {DefaultTableRow(options)});

@@ -140,6 +140,12 @@ std::string ReadFileBytes(const std::string& path) {
     return bytes;
 }
 
+std::int64_t FileSize(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(Widen(path).c_str(), GetFileExInfoStandard, &data)) Fail("open", path);
+    return (std::int64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow;
+}
+
 void WriteFileBytes(const std::string& path, std::string_view bytes) {
     const std::string draft = path + '.' + std::to_string(GetCurrentProcessId()) + ".tmp";
     try {

@@ -1,6 +1,7 @@
 // Files and folders. What can lose data throws std::runtime_error with the path and the system's message.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ void ForceDirectoriesPath(const std::string& path);
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension);
 
 std::string ReadFileBytes(const std::string& path);
+
+// In bytes, without reading the file. Throws as reading it would where it cannot be looked at.
+std::int64_t FileSize(const std::string& path);
 
 // Replaces the file in one step: after a failure the old one is still whole.
 void WriteFileBytes(const std::string& path, std::string_view bytes);

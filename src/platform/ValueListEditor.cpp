@@ -54,8 +54,11 @@ TValueListEditor::TValueListEditor(TComponent& owner, std::string name, const st
 
 void TValueListEditor::SetRows(std::vector<Row> rows) {
     const int current = CurrentRow();
+    // Drawn once at the end: a shown list that redraws with every row takes milliseconds a row.
+    Send(Handle(), WM_SETREDRAW, FALSE);
     Send(Handle(), LVM_DELETEALLITEMS);
     FRows = std::move(rows);
+    Send(Handle(), LVM_SETITEMCOUNT, FRows.size());
     for (int row = 0; row < std::ssize(FRows); ++row) {
         LVITEMW item{};
         item.iItem = row;
@@ -63,6 +66,8 @@ void TValueListEditor::SetRows(std::vector<Row> rows) {
         ShowCell(row, kKeyColumn, FRows[row].Key);
         ShowCell(row, kValueColumn, FRows[row].Value);
     }
+    Send(Handle(), WM_SETREDRAW, TRUE);
+    InvalidateRect(Handle(), nullptr, TRUE);
     GoToRow(current < std::ssize(FRows) ? std::max(current, 0) : 0);
     RequestLayout();
 }

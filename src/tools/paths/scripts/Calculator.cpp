@@ -85,8 +85,10 @@ public:
 
     void Open() {
         if (!FWantsOperand) FailInvalid();
+        if (++FDepth > kDeepestNesting) {
+            throw ECalc("Parentheses are nested more than " + std::to_string(kDeepestNesting) + " deep");
+        }
         Operators.push_back({kOpening, 0});
-        ++FDepth;
     }
 
     void Close() {

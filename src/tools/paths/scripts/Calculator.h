@@ -10,6 +10,8 @@
 namespace kelo::scripts {
 
 inline constexpr std::string_view kOperatorCharacters = "()*+-/^";
+// Real expressions nest a few parentheses deep.
+inline constexpr int kDeepestNesting = 100;
 
 class ECalc : public std::runtime_error {
 public:

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <unordered_map>
 #include <variant>
 
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "tools/paths/scripts/Calculator.h"
+#include "tools/paths/scripts/ScriptLimits.h"
 
 namespace kelo::scripts {
 
@@ -76,39 +78,47 @@ class Builder {
 public:
     Builder(const Options& options, double unitLength) : FFields(options), FUnitLength(unitLength) {}
 
-    TKeloOnePath Path(const Lines& rows) const {
+    TKeloOnePath Path(const Section& section) const {
         constexpr size_t kLineFields = 2, kCurveFields = 6;
         TKeloOnePath path;
         std::optional<TNodeSimple> current;
-        for (const std::string& row : rows) {
-            const std::vector<double> values = FFields.SplitAndEvaluate(row);
+        for (size_t row = 0; row < section.Rows.size(); ++row) {
+            const std::vector<double> values = FFields.SplitAndEvaluate(section.Rows[row]);
             // One field more marks the row as relative.
             const bool relative = values.size() % 2 == 1;
             const size_t fields = values.size() - relative;
             if (fields != kLineFields && fields != kCurveFields) continue;
             const TNodeSimple origin = relative ? current.value_or(TNodeSimple{}) : TNodeSimple{};
-            const auto point = [&](size_t first) { return origin + Point(values, first); };
-            const TNodeSimple end = point(fields - 2);
+            // A point counts once a segment is drawn from or to it.
+            const auto point = [&](size_t first) {
+                return WithinReach(origin + Point(values, first), {}, section.RowLines[row]);
+            };
+            const TNodeSimple end = origin + Point(values, fields - 2);
             if (current) {
-                path.AddSegment(fields == kLineFields ? LineSegment(*current, end)
-                                                      : CurveSegment(*current, point(0), point(2), end));
+                WithinReach(*current, {}, section.RowLines[row]);
+                path.AddSegment(fields == kLineFields ? LineSegment(*current, point(fields - 2))
+                                                      : CurveSegment(*current, point(0), point(2), point(4)));
             }
             current = end;
         }
         return path;
     }
 
-    TKeloOnePath Circle(const Lines& rows) const {
+    TKeloOnePath Circle(const Section& section) const {
         TKeloOnePath path;
-        if (const auto values = LastTriple(rows)) path.CreatePathCircle(Point(*values, 0), ScriptValue(values->back()));
+        if (const std::optional<Row> row = LastTriple(section)) {
+            const double radius = ScriptValue(row->Values[2]);
+            path.CreatePathCircle(WithinReach(Point(row->Values, 0), {std::abs(radius), std::abs(radius)}, row->Line),
+                                  radius);
+        }
         return path;
     }
 
-    std::optional<TShapeColor> Color(const Lines& rows) const {
-        const auto values = LastTriple(rows);
-        if (!values) return std::nullopt;
+    std::optional<TShapeColor> Color(const Section& section) const {
+        const std::optional<Row> row = LastTriple(section);
+        if (!row) return std::nullopt;
         const auto whole = [](double value) { return value == Trunc(value) ? Trunc(value) : 0; };
-        return TShapeColor{whole(values->at(0)), whole(values->at(1)), ScriptValue(values->at(2))};
+        return TShapeColor{whole(row->Values[0]), whole(row->Values[1]), ScriptValue(row->Values[2])};
     }
 
 private:
@@ -118,11 +128,26 @@ private:
         return {ScriptValue(values[first]), ScriptValue(values[first + 1])};
     }
 
-    std::optional<std::vector<double>> LastTriple(const Lines& rows) const {
-        std::optional<std::vector<double>> last;
-        for (const std::string& row : rows) {
-            if (std::vector<double> values = FFields.SplitAndEvaluate(row); values.size() == 3)
-                last = std::move(values);
+    // What lies farther out is past any sheet, and too large for the preview to draw.
+    static TNodeSimple WithinReach(TNodeSimple point, TNodeSimple reach, size_t line) {
+        const double farthest = std::max(std::abs(point.X) + reach.X, std::abs(point.Y) + reach.Y);
+        if (!(farthest <= kFarthestPoint)) {
+            throw EScriptLimit(LineName(line) + " draws too far from the origin: " + FloatToStr(farthest, '.') +
+                               " mm, more than " + FloatToStr(kFarthestPoint, '.') + " mm.");
+        }
+        return point;
+    }
+
+    struct Row {
+        size_t Line;
+        std::vector<double> Values;
+    };
+
+    std::optional<Row> LastTriple(const Section& section) const {
+        std::optional<Row> last;
+        for (size_t row = 0; row < section.Rows.size(); ++row) {
+            if (std::vector<double> values = FFields.SplitAndEvaluate(section.Rows[row]); values.size() == 3)
+                last = Row{section.RowLines[row], std::move(values)};
         }
         return last;
     }
@@ -139,7 +164,7 @@ public:
         for (const TKeloOneShape& shape : copy.Shapes()) segments += shape.Curve.Path(0).SegmentCount();
         if (segments == 0) return;
         FSegments += (segments + copy.ShapeCount()) * count;
-        if (FSegments > kMostSegments) throw ECalc("The table asks for too many copies");
+        if (FSegments > kMostSegments) throw EScriptLimit("The table asks for too many copies");
         for (int i = 0; i < count; ++i) AddOne(copy);
     }
 
@@ -159,6 +184,11 @@ private:
             box.Include(placed.BoundBox());
         }
         FBox.Include(box);
+        // The layout begins at the origin and is centred on it at the end.
+        if (const double farthest = std::max(FBox.Right, FBox.Top) / 2; !(farthest <= kFarthestPoint)) {
+            throw EScriptLimit("The table's copies reach too far from the origin: " + FloatToStr(farthest, '.') +
+                               " mm, more than " + FloatToStr(kFarthestPoint, '.') + " mm.");
+        }
         TableOffset.X = box.Right + kCopyGap;
         if (TableOffset.X > kLongestLine) TableOffset = {0, FBox.Top + kCopyGap};
     }
@@ -175,9 +205,9 @@ void BuildShapesFromScript(const Lines& script, const Options& options, double u
     const Builder builder(options, unitLength);
     TShapeColor color{kNoColor, kBlack, 1};
     for (const Section& section : SplitSections(script)) {
-        if (section.Tag == kColorSetTag) color = builder.Color(section.Rows).value_or(color);
+        if (section.Tag == kColorSetTag) color = builder.Color(section).value_or(color);
         if (section.Tag != kPathTag && section.Tag != kCircleTag) continue;
-        TKeloOnePath path = section.Tag == kPathTag ? builder.Path(section.Rows) : builder.Circle(section.Rows);
+        TKeloOnePath path = section.Tag == kPathTag ? builder.Path(section) : builder.Circle(section);
         path.Color = color;
         if (section.Closed) shapes.AddShapeFromPath(path);
     }

@@ -7,6 +7,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "tools/paths/scripts/ScriptLimits.h"
 
 namespace kelo::scripts {
 
@@ -265,6 +266,14 @@ std::string FormatScriptValue(double millimetres, double unitLength) {
 }
 
 Lines ScriptFromShapes(const TKeloShapes& shapes, const std::string& name, const Options& options, double unitLength) {
+    // Counted first: a large selection would make more rows than the editor can take.
+    constexpr std::int64_t kHeadLines = 3, kLinesPerOption = 4, kLinesPerPath = 4;
+    std::int64_t lines = kHeadLines + kLinesPerOption * std::ssize(options);
+    for (const TKeloOneShape& shape : shapes.Shapes()) {
+        for (const TKeloOnePath& path : shape.Curve.Paths()) lines += kLinesPerPath + path.SegmentCount();
+    }
+    RequireScriptLines(lines);
+
     Lines script{kInformationTag, KeyRow("name", name)};
     for (const TOption& option : options) {
         script.insert(script.end(), {kOptionTag, KeyRow("caption", option.Caption), KeyRow("value", option.Value),

@@ -8,6 +8,7 @@
 #include "platform/ValueListEditor.h"
 #include "preview/KeloPreviewCustomControl.h"
 #include "tools/paths/scripts/ScriptBuilder.h"
+#include "tools/paths/scripts/ScriptLimits.h"
 #include "ui/DialogParts.h"
 #include "ui/FormState.h"
 #include "ui/Scaling.h"
@@ -33,12 +34,21 @@ std::vector<TScript> ListScriptFiles() {
         const std::string stem = file.substr(0, file.size() - std::string_view(kExtension).size());
         TScript& script = scripts.emplace_back(TScript{stem, kFolder + file});
         try {
+            // One too large to open is not read for its name either.
+            RequireScriptBytes(FileSize(script.FileName));
             script.Name = DisplayName(SplitLines(ReadTextFile(script.FileName).Text)).value_or(script.Name);
         } catch (const std::runtime_error&) {
             // Listed under its file name; choosing it tells what is wrong.
         }
     }
     return scripts;
+}
+
+bool DrawsAnything(const TKeloShapes& shapes) {
+    return std::ranges::any_of(shapes.Shapes(), [](const TKeloOneShape& shape) {
+        return std::ranges::any_of(shape.Curve.Paths(),
+                                   [](const TKeloOnePath& path) { return path.SegmentCount() > 0; });
+    });
 }
 
 class TScriptsFm2022 : public TForm {
@@ -61,7 +71,9 @@ private:
 
     Options EditedOptions() const;
     void ListOptions(Options options);
+    void ClearShapes();
     void Build();
+    void SaveIfChanged();
     void FillPreviewImage();
 
     std::vector<TScript> ScriptFiles;
@@ -116,6 +128,11 @@ TScriptsFm2022::TScriptsFm2022() : TForm("TScriptsFm2022", {1000, 696}, TBorder:
     buttons.Add<TButton>("ButtonApply", "Apply").OnClick = [this] { ButtonApplyClick(); };
     buttons.Add<TButton>("ButtonOK", "OK", TModalResult::OK).OnClick = [this] {
         ButtonApplyClick();
+        if (!DrawsAnything(ScriptShapes)) {
+            // Stays open, so that the script can be mended.
+            SetModalResult(TModalResult::None);
+            return ShowError("The script draws nothing.");
+        }
         ScriptShapes.CreateShapeInDocument();
     };
     buttons.Add<TButton>("ButtonCancel", "Close", TModalResult::Cancel);
@@ -154,23 +171,32 @@ TScript* TScriptsFm2022::SelectedScript() {
 void TScriptsFm2022::preset_CBChange() {
     const TScript* const script = SelectedScript();
     if (!script) return;
+    ClearShapes();
+    Lines lines;
     try {
+        // Measured before the editor takes it, which would take minutes over a large one.
+        RequireScriptBytes(FileSize(script->FileName));
         FOnDisk = ReadTextFile(script->FileName);
         // The editor would end at the first zero, as in UTF-16 without a mark.
         if (FOnDisk.Text.find('\0') != std::string::npos)
             throw std::runtime_error("Not a text file: " + script->FileName);
+        lines = SplitLines(FOnDisk.Text);
+        RequireWorkableScript(lines);
     } catch (const std::runtime_error&) {
         // Or Apply would write the script that is still in the editor over this one.
         preset_CB.SetItemIndex(-1);
         throw;
     }
-    Memo1.SetLines(SplitLines(FOnDisk.Text));
+    Memo1.SetLines(lines);
     ButtonTryScriptClick();
 }
 
 void TScriptsFm2022::ButtonTryScriptClick() {
     PageControl2.SetActivePageIndex(kValueTab);
-    ListOptions(ParseScriptOptions(Memo1.Lines()));
+    ClearShapes();
+    const Lines script = Memo1.Lines();
+    RequireWorkableScript(script);
+    ListOptions(ParseScriptOptions(script));
     ValueMemo1.SetText(DefaultTableRow(ScriptOptions));
     Build();
 }
@@ -178,13 +204,29 @@ void TScriptsFm2022::ButtonTryScriptClick() {
 void TScriptsFm2022::ButtonApplyClick() {
     const TScript* const script = SelectedScript();
     if (!script) return;
+    ClearShapes();
     const bool tableUntouched = ValueMemo1.Text() == DefaultTableRow(ScriptOptions);
-    ListOptions(EditedOptions());
+    const Options edited = EditedOptions();
+    const Lines rewritten = RewriteScript(Memo1.Lines(), edited);
+    // A refused script leaves its file, and the lists, as they were.
+    RequireWorkableScript(rewritten);
+    ListOptions(edited);
     if (tableUntouched) ValueMemo1.SetText(DefaultTableRow(ScriptOptions));
+    Memo1.SetLines(rewritten);
+    try {
+        Build();
+    } catch (const EScriptLimit&) {
+        throw;
+    } catch (...) {
+        // The values are kept for mending, as after a build that succeeds.
+        SaveIfChanged();
+        throw;
+    }
+    SaveIfChanged();
+}
 
-    Memo1.SetLines(RewriteScript(Memo1.Lines(), ScriptOptions));
+void TScriptsFm2022::SaveIfChanged() {
     if (Memo1.Text() != FOnDisk.Text) ButtonSaveScriptClick();
-    Build();
 }
 
 void TScriptsFm2022::ButtonSaveScriptClick() {
@@ -202,7 +244,10 @@ void TScriptsFm2022::ButtonGenerateScriptClick() {
     ScriptShapes = {};
     ScriptShapes.CollectDataFromSelection(false, false);
     if (ScriptShapes.ShapeCount() == 0) return;
-    Memo1.SetLines(ScriptFromShapes(ScriptShapes, preset_CB.Text(), EditedOptions(), UnitLength(ecUnits.ItemIndex())));
+    const Lines script =
+        ScriptFromShapes(ScriptShapes, preset_CB.Text(), EditedOptions(), UnitLength(ecUnits.ItemIndex()));
+    RequireWorkableScript(script);
+    Memo1.SetLines(script);
 }
 
 void TScriptsFm2022::ProfileAddClick() {
@@ -233,6 +278,12 @@ void TScriptsFm2022::ListOptions(Options options) {
     std::vector<TValueListEditor::Row> rows;
     for (const TOption& option : ScriptOptions) rows.push_back({option.Caption, option.Value});
     ValueListEditor1.SetRows(std::move(rows));
+}
+
+// So that a script that is refused shows, and places, nothing of the one before.
+void TScriptsFm2022::ClearShapes() {
+    ScriptShapes = {};
+    FillPreviewImage();
 }
 
 void TScriptsFm2022::Build() {

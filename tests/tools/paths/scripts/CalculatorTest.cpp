@@ -37,7 +37,21 @@ TEST(Calculator, Evaluates) {
                                                     {"1e-999", 0},
                                                     {"(-2147483648)mod(-1)", 0}};
     for (const auto& [expression, value] : cases) EXPECT_EQ(NewCalculator(expression).Evaluate(), value) << expression;
-    EXPECT_EQ(NewCalculator(std::string(100'000, '(') + "7" + std::string(100'000, ')')).Evaluate(), 7);
+    EXPECT_EQ(NewCalculator(std::string(100, '(') + "7" + std::string(100, ')')).Evaluate(), 7);
+}
+
+TEST(Calculator, RefusesParenthesesNestedDeeperThanItsLimit) {
+    for (const size_t depth : {101, 100'000}) {
+        try {
+            ADD_FAILURE() << NewCalculator(std::string(depth, '(') + "7" + std::string(depth, ')')).Evaluate();
+        } catch (const ECalc& error) {
+            EXPECT_STREQ(error.what(), "Parentheses are nested more than 100 deep") << depth;
+        }
+    }
+    // Side by side they do not add up.
+    std::string flat;
+    for (int i = 0; i < 1000; ++i) flat += "+(1)";
+    EXPECT_EQ(NewCalculator(flat).Evaluate(), 1000);
 }
 
 TEST(Calculator, SaysWhatIsWrong) {

@@ -2,6 +2,7 @@
 #include "support/GeometryChecks.h"
 #include "tools/paths/scripts/Calculator.h"
 #include "tools/paths/scripts/ScriptBuilder.h"
+#include "tools/paths/scripts/ScriptLimits.h"
 #include "ui/Units.h"
 
 namespace kelo::scripts {
@@ -31,6 +32,33 @@ double ValueOf(const std::string& field, const Options& options) {
 
 TKeloShapes TableOf(const Lines& table) {
     return BuildTableLayout(ExampleScript(), ParseScriptOptions(ExampleScript()), 1, table);
+}
+
+// The text of the refusal for size, or nothing when the work goes through.
+std::string RefusalOf(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const EScriptLimit& error) {
+        return error.what();
+    }
+    return "";
+}
+
+Lines Repeated(const std::string& line, size_t count) {
+    return Lines(count, line);
+}
+
+Lines Joined(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+Lines OptionsOf(size_t count, const std::string& value) {
+    Lines script;
+    for (size_t i = 0; i < count; ++i)
+        script.insert(script.end(), {"<option>", "name=o" + std::to_string(i), "value=" + value});
+    return script;
 }
 
 }  // namespace
@@ -75,9 +103,9 @@ TEST(Script, AnOptionStandsAsOneValue) {
     Options doubling;
     for (int i = 0; i < 40; ++i) {
         const std::string next = "v" + std::to_string(i + 1);
-        doubling.push_back({"v" + std::to_string(i), "", i < 39 ? next + "+" + next : "1"});
+        doubling.push_back({"v" + std::to_string(i), "", i < 39 ? next + "+" + next : "1/2^23"});
     }
-    EXPECT_EQ(ValueOf("v0", doubling), 549755813888.0);
+    EXPECT_EQ(ValueOf("v0", doubling), 65536.0);
 }
 
 TEST(Script, OptionsSplitAtTheFirstEqualsInheritMissingKeysAndNeedAFollowingSection) {
@@ -195,6 +223,107 @@ TEST(Script, AGeneratedScriptRedrawsTheShapesInEveryUnit) {
             }
         }
     }
+}
+
+}  // namespace kelo::scripts
+
+namespace kelo::scripts {
+
+TEST(ScriptLimits, RefuseWhatIsTooLargeAndNameItsLine) {
+    const std::string nested = std::string(101, '(') + "1" + std::string(101, ')');
+    const struct {
+        const char* What;
+        Lines Script;
+        std::string Refusal;
+    } cases[] = {
+        {"as many lines as may be", Joined({{"<path>"}, Repeated("1,2", 49'998), {"<end>"}}), ""},
+        {"a line more", Joined({{"<path>"}, Repeated("1,2", 49'999), {"<end>"}}),
+         "The script is too long: 50001 lines, more than 50000."},
+        {"a line as long as may be", {"<path>", "0,0", std::string(999, '1') + "0", "<end>"}, ""},
+        {"a character more",
+         {"<path>", "0,0", std::string(1'001, '1'), "<end>"},
+         "Line 3 of the script is too long: 1001 characters, more than 1000."},
+        {"letters of two bytes count once",
+         {"<notes>",
+          [] {
+              std::string text;
+              for (int i = 0; i < 1'000; ++i) text += "\xD0\xB6";
+              return text;
+          }(),
+          "<end>"},
+         ""},
+        {"a megabyte and more", Joined({{"<notes>"}, Repeated(std::string(998, 'a'), 1'000), {"<end>"}}),
+         "The script is too large: 1000016 bytes, more than 1000000."},
+        {"nested as deep as may be",
+         {"<path>", std::string(100, '(') + "0" + std::string(100, ')') + ",0", "<end>"},
+         ""},
+        {"nested deeper in a path",
+         {"<path>", "0,0", "1," + nested, "<end>"},
+         "Line 3 of the script nests parentheses more than 100 deep."},
+        {"nested deeper in a value",
+         {"<option>", "name=a", "caption=A", "value=" + nested, "<end>"},
+         "Line 4 of the script nests parentheses more than 100 deep."},
+        {"nested deeper where nothing is evaluated", {"<option>", "caption=" + nested, "<notes>", nested, "<end>"}, ""},
+        {"as many options as may be", Joined({OptionsOf(1'000, "1"), {"<end>"}}), ""},
+        {"an option more", Joined({OptionsOf(1'001, "1"), {"<end>"}}),
+         "The script has too many options: 1001, more than 1000."},
+        {"values too long for the table", Joined({OptionsOf(20, std::string(500, '1')), {"<end>"}}),
+         "The values of the options are too long for the table: 10021 characters together, more than 10000."},
+    };
+    for (const auto& [what, script, refusal] : cases) {
+        EXPECT_EQ(RefusalOf([&] { RequireWorkableScript(script); }), refusal) << what;
+    }
+    EXPECT_EQ(RefusalOf([] { RequireScriptBytes(10'000'000); }),
+              "The script is too large: 10000000 bytes, more than 1000000.");
+}
+
+TEST(ScriptLimits, NothingIsDrawnPastAHundredMetresFromTheOrigin) {
+    const auto refusal = [](const char* text, const Options& options = {}, double unitLength = 1) {
+        return RefusalOf([&] {
+            TKeloShapes shapes;
+            BuildShapesFromScript(Script(text), options, unitLength, shapes);
+        });
+    };
+    const struct {
+        const char* Script;
+        std::string Refusal;
+    } cases[] = {
+        {"<circle>|0,0,1e30|<end>",
+         "Line 2 of the script draws too far from the origin: 1E30 mm, more than 100000 mm."},
+        {"<circle>|99999,0,1|<end>", ""},
+        {"<circle>|0,-99999,-1.5|<end>",
+         "Line 2 of the script draws too far from the origin: 100000.5 mm, more than 100000 mm."},
+        {"<path>|0,0|60000,0,1|60000,0,1|<end>",
+         "Line 4 of the script draws too far from the origin: 120000 mm, more than 100000 mm."},
+        {"<path>|0,0|1,2e5,1,1,1,1|<end>",
+         "Line 3 of the script draws too far from the origin: 200000 mm, more than 100000 mm."},
+        {"<path>|-1e5,1e5|1e5,-1e5|<end>", ""},
+        // A point from which nothing is drawn.
+        {"<path>|1e6,0|<end>", ""},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(refusal(text), expected) << text;
+
+    const Options typed{{"r", "Radius", "1e8"}};
+    EXPECT_EQ(refusal("<circle>|0,0,r|<end>", typed),
+              "Line 2 of the script draws too far from the origin: 100000000 mm, more than 100000 mm.");
+    EXPECT_EQ(refusal("<path>|0,0|100,0|<end>", {}, UnitLength(1)), "");
+    EXPECT_EQ(refusal("<path>|0,0|100.001,0|<end>", {}, UnitLength(1)),
+              "Line 3 of the script draws too far from the origin: 100001 mm, more than 100000 mm.");
+
+    // Squares of 40 m: one to a line, 100 mm apart, and centred at the end.
+    EXPECT_EQ(RefusalOf([] { TableOf({"40000\t4"}); }), "");
+    EXPECT_EQ(RefusalOf([] { TableOf({"40000\t5"}); }),
+              "The table's copies reach too far from the origin: 100200 mm, more than 100000 mm.");
+}
+
+TEST(ScriptLimits, AScriptFromTheSelectionIsMeasuredBeforeItIsWritten) {
+    const auto script = [](int segments) {
+        TNodeSimpleArr nodes;
+        for (int i = 0; i <= segments; ++i) nodes.push_back({i % 100 * 1.0, i / 100 * 1.0});
+        return ScriptFromShapes(SetOf({HostShape({HostPolyline(nodes)})}), "", {{"s", "Size", "5"}}, 1);
+    };
+    EXPECT_EQ(script(49'989).size(), 50'000u);
+    EXPECT_EQ(RefusalOf([&] { script(49'990); }), "The script is too long: 50001 lines, more than 50000.");
 }
 
 }  // namespace kelo::scripts
