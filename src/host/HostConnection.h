@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "platform/Automation.h"
@@ -32,5 +33,7 @@ void ReleaseHostApplication();
 
 // Tells the user that the host refused something, and why.
 void ShowHostError(const std::string& message);
+// In the words of ErrorText.
+void ShowHostError(const std::exception& error);
 
 }  // namespace kelo
