@@ -3,6 +3,7 @@
 #include "tools/strips/finger_shapes/FingeredEdge.h"
 #include "tools/strips/finger_shapes/RunLayout.h"
 #include "tools/strips/finger_shapes/RunStrip.h"
+#include "tools/strips/finger_shapes/WorkBounds.h"
 
 namespace kelo::finger_shapes {
 namespace {
@@ -104,16 +105,18 @@ void PlaceFaceParts(TKeloShapes& result, FaceParts parts, TNodeSimple& cursor, c
 
 }  // namespace
 
-std::optional<TKeloShapes> BuildFingerJointsOnShapes(const TKeloShapes& faces, const JointParams& params) {
+JointsBuild BuildFingerJointsOnShapes(const TKeloShapes& faces, const JointParams& params) {
+    const std::optional<std::string_view> refusal = RefuseOversizedWork(faces, params);
+    if (refusal) return {std::nullopt, *refusal};
     TKeloShapes result;
     TNodeSimple cursor{faces.BoundBox().Left, faces.BoundBox().Bottom - params.Depth};
     for (const TKeloOneShape& face : faces.Shapes()) {
         if (!face.Curve.HasPath()) continue;
         std::optional<FaceParts> parts = BuildFaceParts(face, params);
-        if (!parts) return std::nullopt;
+        if (!parts) return {std::nullopt, kCannotProcess};
         PlaceFaceParts(result, std::move(*parts), cursor, params);
     }
-    return result;
+    return {std::move(result), {}};
 }
 
 }  // namespace kelo::finger_shapes
