@@ -185,6 +185,8 @@ TEST_F(FingerShapesTool, GivesTheCleanResultOrOneMessageForEveryOddOutline) {
         {"four equal points", MakePolygon({{5, 5}, {5, 5}, {5, 5}, {5, 5}}), kBadShapes},
         {"a closed path of one point", MakePolygon({{5, 5}}), kBadShapes},
         {"a square of side 1e-320", MakeRectangle(0, 0, 1e-320, 1e-320), kBadShapes},
+        {"a spike of no width", MakePolygon({{0, 0}, {50, 0}, {50, 50}, {25, 50}, {25, 150}, {25, 50}, {0, 50}}),
+         kBadShapes},
         {"a square at 1e30 from the origin", MakeRectangle(1e30, 1e30, 50, 50), kTooFar},
         {"a square of side 1e30", MakeRectangle(0, 0, 1e30, 1e30), kTooFar},
         {"a square of side 1e7", MakeRectangle(0, 0, 1e7, 1e7), kTooManyFingers},

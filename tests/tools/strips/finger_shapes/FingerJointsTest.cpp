@@ -378,6 +378,11 @@ TEST(FingerJoints, RefusesCornersThatNoFingersClear) {
         // The notches on both sides of a sharp tip run into each other, with or without the tip's allowance.
         {"acute", HostPolygon({{0, 0}, {200, 0}, {60, 130}}), {.MaterialWidth = 8}},
         {"acute, no allowance", HostPolygon({{0, 0}, {200, 0}, {60, 130}}), {.ProcessCorners = false}},
+        // The outline only touches itself, out and back along a line of no width: its notches cross the spike.
+        {"spike", HostPolygon({{0, 0}, {50, 0}, {50, 50}, {25, 50}, {25, 150}, {25, 50}, {0, 50}}), {}},
+        {"two squares that share a corner",
+         HostPolygon({{0, 0}, {60, 0}, {60, 60}, {120, 60}, {120, 120}, {60, 120}, {60, 60}, {0, 60}}),
+         {}},
     };
     for (const auto& [name, outline, params] : cases) {
         EXPECT_FALSE(BuildFingerJointsOnShapes(FacesOf({outline}), params).Joints) << name;
