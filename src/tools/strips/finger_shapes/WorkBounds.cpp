@@ -34,6 +34,7 @@ JointWork CountJointWork(const TKeloShapes& faces, const JointParams& params) {
     JointWork work;
     for (const TKeloOneShape& face : faces.Shapes()) {
         for (const TKeloOnePath& outline : face.Curve.Paths()) {
+            work.Nodes += outline.SegmentCount();
             for (Run& run : SplitIntoRuns(outline, params)) {
                 const PeriodCount periods = MostPeriodsOfEitherLayout(run, params);
                 work.Fingers += periods.All;
@@ -44,6 +45,10 @@ JointWork CountJointWork(const TKeloShapes& faces, const JointParams& params) {
     return work;
 }
 
+double FingerBound(double nodes) {
+    return std::min(kFingersOfFewNodes + kFingersPerNode * nodes, kMostFingers);
+}
+
 std::optional<std::string_view> RefuseOversizedWork(const TKeloShapes& faces, const JointParams& params) {
     for (const TKeloOneShape& face : faces.Shapes()) {
         for (const TKeloOnePath& outline : face.Curve.Paths()) {
@@ -51,8 +56,9 @@ std::optional<std::string_view> RefuseOversizedWork(const TKeloShapes& faces, co
         }
     }
     const JointWork work = CountJointWork(faces, params);
-    if (work.Fingers > kMostFingers) return kTooManyFingers;
-    if (work.SlotDashes > kMostSlotDashes) return kTooManySlotDashes;
+    const double fingers = FingerBound(work.Nodes);
+    if (work.Fingers > fingers) return kTooManyFingers;
+    if (work.SlotDashes > fingers * kSlotDashesPerFinger) return kTooManySlotDashes;
     return std::nullopt;
 }
 

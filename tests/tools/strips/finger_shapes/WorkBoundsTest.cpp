@@ -77,13 +77,19 @@ std::optional<std::string_view> RefusalOf(const TKeloOnePath& outline, const Joi
 }
 
 TEST(WorkBounds, RefusesPastEachBoundAndNotBefore) {
-    // A side of s gets trunc(s / 40) + 1 periods; four sides of 25,000 are the most.
-    EXPECT_EQ(RefusalOf(HostRectangle({}, 999'960, 999'960)), std::nullopt);
-    EXPECT_EQ(RefusalOf(HostRectangle({}, 1e6, 1e6)), kTooManyFingers);
+    // A side of s gets trunc(s / 40) + 1 periods: 25,005 on each side of this square of four nodes, which may have
+    // 100,020.
+    EXPECT_EQ(RefusalOf(HostRectangle({}, 1'000'160, 1'000'160)), std::nullopt);
+    EXPECT_EQ(RefusalOf(HostRectangle({}, 1'000'200, 1'000'200)), kTooManyFingers);
     EXPECT_EQ(RefusalOf(HostRectangle({}, 1e7, 1e7)), kTooManyFingers);
-    EXPECT_EQ(RefusalOf(HostRectangle({}, 1e6, 1e6), {.MaxFinger = 25}), std::nullopt);
+    EXPECT_EQ(RefusalOf(HostRectangle({}, 1'000'200, 1'000'200), {.MaxFinger = 25}), std::nullopt);
+    // Outlines of many nodes may have more, up to the most of all.
+    EXPECT_EQ(FingerBound(1000), 105'000);
+    EXPECT_EQ(FingerBound(80'000), 500'000);
+    EXPECT_EQ(FingerBound(1e9), 500'000);
 
-    // Counted at the shortest period of 20 mm, this circle has 15,708 curved periods of 72 dashes.
+    // Counted at the shortest period of 20 mm, this circle of four nodes has 15,708 curved periods: of 72 dashes too
+    // many, of 12 not.
     const TKeloOnePath circle = HostCircle({}, 50'000);
     EXPECT_EQ(RefusalOf(circle, {.SplineCount = 4, .DashCount = 4}), kTooManySlotDashes);
     EXPECT_EQ(RefusalOf(circle, {.Slots = false, .SplineCount = 4, .DashCount = 4}), std::nullopt);
