@@ -42,6 +42,10 @@ struct TNodeSimple {
 };
 using TNodeSimpleArr = std::vector<TNodeSimple>;
 
+// Millimetres. A segment shorter than this only repeats its node, as some converters give every node twice: it has no
+// direction of its own, and would pass for a corner.
+constexpr double kDoubledNodeLength = 0.001;
+
 constexpr void SetNodeSimple(TNodeSimple& node, double x, double y) {
     node = {x, y};
 }

@@ -4,6 +4,7 @@
 
 #include "host/Collection.h"
 #include "host/HostConnection.h"
+#include "host/HostItems.h"
 #include "ui/KeloDialogs.h"
 #include "ui/TextTables.h"
 #include "ui/WorkWindow.h"
@@ -44,13 +45,19 @@ void SetCollectOptions(bool quiet, bool lengths, bool geometry, bool spare, bool
     options = {quiet, lengths, geometry, spare, jitter};
 }
 
-void CollectShapes(int mode) {
+bool CollectShapes(int mode) {
     TProgressWindow window("TCollectorFm");
     try {
         window.Run([&] { Collect(mode, [&](int percent) { window.SetProgress(percent); }); });
+    } catch (const NotFiniteError& error) {
+        ShapeData.Shape.clear();
+        ShapeData.NotCurves = 0;
+        ShowSelectionError(error.what());
+        return false;
     } catch (const std::exception&) {
         // The caller finds the records empty, and decides what that means.
     }
+    return true;
 }
 
 void PrepareShapeData(int recDivMaxLev, double tolerance) {
@@ -63,7 +70,7 @@ bool PointInShape(int shapeIndex, int sbpIndex, double x, double y) {
 
 bool CollectForTool() {
     SetCollectOptions(false, false, true, false, false);
-    CollectShapes(kCollectViaAutomation);
+    if (!CollectShapes(kCollectViaAutomation)) return false;
     PrepareShapeData(kToolFlattenLevel, kToolFlattenTolerance);
     if (ShapeData.Shape.empty()) {
         ShowMessageDialog(Errors[kErrorSelectObjects]);

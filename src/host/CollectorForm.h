@@ -15,15 +15,17 @@ void SetCollectOptions(bool quiet, bool lengths, bool geometry, bool spare, bool
 // Item by item, or by having the host save a copy of the selection. The file tells nothing but the nodes.
 constexpr int kCollectViaAutomation = 1, kCollectViaFile = 2;
 
-// Any other mode collects nothing. When the host fails, the result is empty and no message is shown.
-void CollectShapes(int mode);
+// Any other mode collects nothing. When the host fails, the records are empty and no message is shown. A coordinate
+// that is not a finite number refuses the whole selection: the records are empty, the user is told, and the result is
+// false.
+bool CollectShapes(int mode);
 
 // Those of ShapeData.h, on `ShapeData`.
 void PrepareShapeData(int recDivMaxLev, double tolerance);
 bool PointInShape(int shapeIndex, int sbpIndex, double x, double y);
 
-// How a tool begins: collects and prepares the selection, and tells the user when it is empty (false) or holds objects
-// that are not paths.
+// How a tool begins: collects and prepares the selection, and tells the user when it is empty or refused (false) or
+// holds objects that are not paths.
 bool CollectForTool();
 
 // For the library's unloading. At process exit the host is already gone, and its items are left alone.

@@ -77,4 +77,8 @@ void ShowHostError(const std::exception& error) {
     ShowHostError(ErrorText(error));
 }
 
+void ShowSelectionError(const std::string& message) {
+    ShowMessageDialog("Error reading the selection: " + message);
+}
+
 }  // namespace kelo

@@ -36,4 +36,7 @@ void ShowHostError(const std::string& message);
 // In the words of ErrorText.
 void ShowHostError(const std::exception& error);
 
+// Tells the user why no tool can work on the selection.
+void ShowSelectionError(const std::string& message);
+
 }  // namespace kelo

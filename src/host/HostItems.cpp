@@ -1,6 +1,7 @@
 #include "host/HostItems.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "host/HostConnection.h"
@@ -21,6 +22,11 @@ AutomationObject AsItem(const AutomationObject& item, int type) {
 
 AutomationObject AsPoint(const AutomationObject& point) {
     return point.As("PathPoint");
+}
+
+double Finite(double value) {
+    if (!std::isfinite(value)) throw NotFiniteError();
+    return value;
 }
 
 TColor Packed(double red, double green, double blue) {
@@ -79,8 +85,8 @@ TRectDbl ReadItemBounds(const AutomationObject& item) {
     const TNodeSimple corner = ReadItemPosition(item);
     return {.Left = corner.X,
             .Top = corner.Y,
-            .Right = corner.X + item.Get("Width").ToDouble() * UnitFactor,
-            .Bottom = corner.Y - item.Get("Height").ToDouble() * UnitFactor};
+            .Right = corner.X + Finite(item.Get("Width").ToDouble()) * UnitFactor,
+            .Bottom = corner.Y - Finite(item.Get("Height").ToDouble()) * UnitFactor};
 }
 
 TColor GetItemColor(const AutomationObject& item) {
@@ -126,7 +132,7 @@ void WritePoint(const AutomationObject& point, const HostPoint& value) {
 TNodeSimple ToPoint(const AutomationValue& pair) {
     const AutomationArray coordinates = pair.ToArray();
     if (coordinates.size() < 2) throw AutomationError("The value is not a point");
-    return {coordinates[0].ToDouble(), coordinates[1].ToDouble()};
+    return {Finite(coordinates[0].ToDouble()), Finite(coordinates[1].ToDouble())};
 }
 
 AutomationValue ToPair(TNodeSimple point) {

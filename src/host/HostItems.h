@@ -1,6 +1,9 @@
 // The host's page items as everything that reads or writes the document sees them: kinds, boxes, colours and points.
-// The objects handed out here know their kind, so a name costs one look-up in all. Failures throw AutomationError.
+// The objects handed out here know their kind, so a name costs one look-up in all. Failures throw AutomationError, and
+// a coordinate or size that is not a finite number throws NotFiniteError.
 #pragma once
+
+#include <stdexcept>
 
 #include "geometry/Geometry.h"
 #include "platform/Automation.h"
@@ -14,6 +17,13 @@ enum class ItemKind { Unknown, CompoundPath, Group, Path, Other };
 struct PageItem {
     AutomationObject Object;
     ItemKind Kind;
+};
+
+// A coordinate or size from the host that is not a finite number. Not an AutomationError: the readers that make do
+// without what an item does not tell must let it through, since no tool can work on such a selection.
+class NotFiniteError : public std::runtime_error {
+public:
+    NotFiniteError() : std::runtime_error("A coordinate is not a finite number") {}
 };
 
 // Asks the item for its type. Use the object that comes back for all further calls.

@@ -9,7 +9,6 @@ namespace kelo {
 namespace {
 
 constexpr double kOnLine = 1e-6;
-constexpr double kShortestSegment = 0.001;
 
 void MakeSegmentsCurves(TKeloOnePath& path) {
     for (TKeloOneSegment& segment : path.Segments()) {
@@ -104,7 +103,7 @@ void RestartClosedPath(TKeloOnePath& path, int node) {
 }
 
 void MergeDoubledNodes(TKeloOnePath& path) {
-    const auto isPoint = [](const TKeloOneSegment& segment) { return segment.ApproxLength() < kShortestSegment; };
+    const auto isPoint = [](const TKeloOneSegment& segment) { return segment.ApproxLength() < kDoubledNodeLength; };
     if (std::ranges::none_of(path.Segments(), isPoint)) return;
     // Handles go along: one that was left just beside its node would point anywhere.
     TKeloOnePath merged;

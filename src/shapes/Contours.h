@@ -26,8 +26,8 @@ int NearestNode(const TKeloOnePath& path, TNodeSimple point, double tolerance = 
 // and tags, and each segment its Tag. An open path stays as it is, and so does one that starts there already.
 void RestartClosedPath(TKeloOnePath& path, int node);
 
-// Takes the segments shorter than 0.001 mm out of an approximated path, and closes the gaps: they have no
-// direction, and would pass for corners. A path that loses any keeps only its geometry, approximated anew.
+// Takes the segments shorter than kDoubledNodeLength out of an approximated path, and closes the gaps. A path that
+// loses any keeps only its geometry, approximated anew.
 void MergeDoubledNodes(TKeloOnePath& path);
 
 }  // namespace kelo

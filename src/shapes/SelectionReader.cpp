@@ -146,8 +146,11 @@ TKeloOneShape& TKeloShapes::AddShapeFromCDR(const HostItem& item, bool reCalcula
     return AppendApproximated(std::move(shape), reCalculateBoundBox);
 }
 
-void TKeloShapes::CollectDataFromSelection(bool /*leaveConvertedToCurves*/, bool ignoreClipped) {
-    if (!GetHostState().HasSelection) return ShowError("Select shapes.", kCaption);
+bool TKeloShapes::CollectDataFromSelection(bool /*leaveConvertedToCurves*/, bool ignoreClipped) {
+    if (!GetHostState().HasSelection) {
+        ShowError("Select shapes.", kCaption);
+        return false;
+    }
     ActiveDocument().Call("actv"_id);
     const AutomationArray selection = ActiveDocument().Get("sele"_id).ToArray();
     FSettled = {};
@@ -171,11 +174,17 @@ void TKeloShapes::CollectDataFromSelection(bool /*leaveConvertedToCurves*/, bool
         }
         step = "CalculateBoundBox";
         CalculateBoundBox();
+    } catch (const NotFiniteError& error) {
+        FShapesList.clear();
+        ShowSelectionError(error.what());
+        return false;
     } catch (const std::exception&) {
         FShapesList.clear();
         ShowReadFailure(std::string("CollectDataFromSelection") + step);
+        return false;
     }
     if (!std::ranges::all_of(FShapesList, IsComplete)) FShapesList.clear();
+    return true;
 }
 
 }  // namespace kelo

@@ -370,7 +370,9 @@ public:
     TKeloShapes GetCopyBeziers() const;
 
     // These reach the host or the user, and exist on Windows only.
-    void CollectDataFromSelection(bool leaveConvertedToCurves, bool ignoreClipped);
+    // False when the selection was refused and the user told why; the set is then empty, or as it was when nothing is
+    // selected. A coordinate that is not a finite number refuses the whole selection.
+    bool CollectDataFromSelection(bool leaveConvertedToCurves, bool ignoreClipped);
     void CollectDataFromCMX();
     TKeloOneShape& AddShapeFromCDR(const HostItem& item, bool reCalculateBoundBox = true);
     HostItem CreateShapeInDocument() const;

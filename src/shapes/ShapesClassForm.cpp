@@ -13,14 +13,15 @@ bool CollectSelectionWaiting(TKeloShapes& shapes, bool leaveConvertedToCurves, b
     AddSpace(window);
     window.Add<TLabel>("Label1", "Wait...", TAlignment::Center);
     AddSpace(window);
+    bool read = false;
     try {
-        window.Run([&] { shapes.CollectDataFromSelection(leaveConvertedToCurves, ignoreClipped); });
+        window.Run([&] { read = shapes.CollectDataFromSelection(leaveConvertedToCurves, ignoreClipped); });
     } catch (const std::exception& error) {
         // Only the document, its activation and the selection itself get here: without a word the tool would just end.
         ShowHostError(error);
         return false;
     }
-    return true;
+    return read;
 }
 
 bool CollectSelectionWaitingDefault(TKeloShapes& shapes) {

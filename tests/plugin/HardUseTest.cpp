@@ -1,7 +1,10 @@
 // What every tool must survive, through the built DLL.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <limits>
+#include <tuple>
 
 #include "platform/Files.h"
 #include "platform/Text.h"
@@ -12,7 +15,8 @@ namespace kelo {
 namespace {
 
 enum class Works { FromNumbers, FromSelection, InPlace };
-constexpr int kRouteTool = 52;
+constexpr int kDivideTool = 15, kFilletTool = 18, kCassetteTool = 24, kHotWireTool = 51, kRouteTool = 52,
+              kScriptTool = 59;
 
 struct Tool {
     const char* Name;
@@ -44,6 +48,37 @@ constexpr char kScript[] = "<information>\r\n  name=Disc\r\n<circle>\r\n  0,0,20
 bool IsFinite(const PathPoint& point) {
     return std::isfinite(point.Anchor.X + point.Anchor.Y + point.Left.X + point.Left.Y + point.Right.X + point.Right.Y);
 }
+
+// Bit for bit, so that a NaN that stayed where it was counts as unchanged.
+bool SameBits(const std::vector<PathPoint>& a, const std::vector<PathPoint>& b) {
+    const auto coordinates = [](const std::vector<PathPoint>& points) {
+        std::vector<double> all;
+        for (const PathPoint& p : points)
+            all.insert(all.end(), {p.Anchor.X, p.Anchor.Y, p.Left.X, p.Left.Y, p.Right.X, p.Right.Y});
+        return all;
+    };
+    const std::vector<double> left = coordinates(a), right = coordinates(b);
+    return left.size() == right.size() && std::memcmp(left.data(), right.data(), left.size() * sizeof(double)) == 0;
+}
+
+// What the document holds, to tell afterwards that nothing in it has changed.
+struct Snapshot {
+    explicit Snapshot(const Document& document) : Items(document.Items()) {
+        for (const ItemPtr& path : document.Paths()) Paths.push_back({path, path->Parent.lock(), path->Points});
+    }
+
+    void ExpectUnchanged(const Document& document) const {
+        EXPECT_TRUE(document.Items() == Items) << "items were added, removed or moved";
+        for (const auto& [path, parent, points] : Paths) {
+            EXPECT_FALSE(path->Deleted);
+            EXPECT_TRUE(path->Parent.lock() == parent) << "a path was moved";
+            EXPECT_TRUE(SameBits(path->Points, points)) << "a path was changed";
+        }
+    }
+
+    std::vector<ItemPtr> Items;
+    std::vector<std::tuple<ItemPtr, ItemPtr, std::vector<PathPoint>>> Paths;
+};
 
 std::vector<std::string> SettingsFiles() {
     std::vector<std::string> files;
@@ -88,14 +123,61 @@ struct HardUse : GuiTest, testing::WithParamInterface<Tool> {
             }
             StayedOpen = static_cast<bool>(dialog);
         });
-        for (const ItemPtr& path : StandIn->Active ? Drawing().Paths() : std::vector<ItemPtr>()) {
-            EXPECT_TRUE(std::ranges::all_of(path->Points, IsFinite));
-        }
+        ExpectFinitePaths();
         return messages;
     }
 
+    // Has the tool read the selection as its user would, then leaves its dialog as it is left unused or, with `place`,
+    // accepts it, and returns the messages on the way. Taken: the tool took something from the selection, or a dialog
+    // that reads it opened.
+    std::vector<std::string> Read(bool place = false) {
+        const int tool = GetParam().Number;
+        if (tool != kCassetteTool && tool != kScriptTool) {
+            const std::vector<std::string> messages = Use();
+            Taken = Opened;
+            return messages;
+        }
+        std::vector<std::string> messages;
+        RunTool(tool, [&] {
+            const Window dialog = WaitForWindow(GetParam().Dialog);
+            if (tool == kCassetteTool) {
+                dialog.Control("Method").Select(15);
+                dialog.Press("Get from document");
+                messages = DismissMessages();
+                Taken = dialog.Control("CustomEdgeCB").ItemCount() > 1;
+                if (place && Taken) {
+                    dialog.Press("OK");
+                    std::ranges::copy(DismissMessages(), std::back_inserter(messages));
+                    if (!dialog) return;
+                }
+            } else {
+                dialog.ChooseTab("Script");
+                const std::string before = dialog.Control("Memo1").Text();
+                dialog.Press("Generate");
+                messages = DismissMessages();
+                Taken = dialog.Control("Memo1").Text() != before;
+            }
+            dialog.Key(VK_ESCAPE);
+        });
+        ExpectFinitePaths();
+        return messages;
+    }
+
+    void ExpectFinitePaths() const {
+        for (const ItemPtr& path : StandIn->Active ? Drawing().Paths() : std::vector<ItemPtr>()) {
+            const bool spoilt = std::ranges::find(Spoilt, path) != Spoilt.end();
+            EXPECT_TRUE(spoilt || std::ranges::all_of(path->Points, IsFinite));
+        }
+    }
+
+    bool ReadsTheSelection() const {
+        return GetParam().Kind != Works::FromNumbers || GetParam().Number == kCassetteTool ||
+               GetParam().Number == kScriptTool;
+    }
+
     ItemPtr Plate;
-    bool Opened = false, StayedOpen = false, ChoseNothing = false;
+    std::vector<ItemPtr> Spoilt;  // Paths that the test itself made not finite.
+    bool Opened = false, StayedOpen = false, ChoseNothing = false, Taken = false;
 };
 
 TEST_P(HardUse, SaysSoWithoutAHostOrADocument) {
@@ -186,6 +268,89 @@ TEST_P(HardUse, ReportsOnceAHostThatFailsBeforeTheItemsAreRead) {
                                 messages[0] == "Error place shapes: " + std::string(kRefusal) ||
                                 messages[0].starts_with("Bad shapes or parameters! Can not process.");
         EXPECT_TRUE(understood) << messages[0];
+    }
+}
+
+// Wherever the host hands over a number that is not finite, the whole selection is refused as it is read: with one
+// message, before any dialog work, and with the document as it was.
+TEST_P(HardUse, RefusesASelectionWithACoordinateThatIsNotFinite) {
+    if (!ReadsTheSelection()) GTEST_SKIP() << "reads no selection";
+    const std::string refusal = "Error reading the selection: A coordinate is not a finite number";
+    constexpr double kNotFinite[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                     -std::numeric_limits<double>::infinity()};
+    const struct {
+        const char* Name;
+        void (*Spoil)(PathPoint&, double);
+    } kPlaces[] = {{"anchor", [](PathPoint& p, double v) { p.Anchor.X = v; }},
+                   {"left handle", [](PathPoint& p, double v) { p.Left.Y = v; }},
+                   {"right handle", [](PathPoint& p, double v) { p.Right.X = v; }}};
+    const struct {
+        const char* Name;
+        ItemPtr (*Hold)(ItemPtr);
+    } kHolders[] = {{"path", [](ItemPtr path) { return path; }},
+                    {"compound member",
+                     [](ItemPtr path) {
+                         return MakeCompound({MakeRectangle(100, 0, 60, 60), path});
+                     }},
+                    {"group member", [](ItemPtr path) {
+                         return MakeGroup({MakeRectangle(100, 0, 60, 60), path});
+                     }}};
+    const auto expectRefused = [&](const std::string& trace, const std::vector<std::string>& messages,
+                                   const Snapshot& before) {
+        SCOPED_TRACE(trace);
+        EXPECT_EQ(messages, std::vector<std::string>{refusal});
+        EXPECT_FALSE(Taken);
+        before.ExpectUnchanged(Drawing());
+    };
+    for (const double value : kNotFinite) {
+        for (const auto& place : kPlaces) {
+            for (const auto& holder : kHolders) {
+                DrawPlate();
+                const ItemPtr square = MakeRectangle(110, 10, 40, 40);
+                place.Spoil(square->Points[1], value);
+                Spoilt = {square};
+                Drawing().Add(holder.Hold(square));
+                const Snapshot before(Drawing());
+                expectRefused(std::to_string(value) + " in a " + place.Name + " of a " + holder.Name, Read(), before);
+            }
+        }
+    }
+    // An item that is no path stands as its box.
+    for (auto side : {&Box::Left, &Box::Top, &Box::Right}) {
+        for (const double value : kNotFinite) {
+            DrawPlate();
+            const ItemPtr frame = Drawing().Add(MakeFrame(ItemType::Text, 0, 120, 80, 20));
+            frame->Frame.*side = value;
+            Spoilt = {};
+            const Snapshot before(Drawing());
+            expectRefused(std::to_string(value) + " in a box", Read(), before);
+        }
+    }
+}
+
+// Sizes past any sheet, where every coordinate is still finite: placed as they are or refused with one message, and
+// never anything that is not finite.
+TEST_P(HardUse, PlacesOrRefusesSizesPastAnySheet) {
+    const int tools[] = {kCassetteTool, kRouteTool, kHotWireTool, kFilletTool, kDivideTool};
+    if (std::ranges::find(tools, GetParam().Number) == std::end(tools)) GTEST_SKIP() << "has bounds of its own";
+    constexpr double kFar = 1e30;
+    const struct {
+        double Left, Bottom, Side;
+    } kSquares[] = {{0, 0, kFar}, {kFar, kFar, 10}, {-kFar, 0, 10}, {-kFar / 2, -kFar / 2, kFar}};
+    for (const auto& [left, bottom, side] : kSquares) {
+        SCOPED_TRACE(testing::Message() << side << " at " << left << ", " << bottom);
+        DrawPlate();
+        Plate->Selected = GetParam().Number != kCassetteTool;  // which takes one outline
+        const ItemPtr square = Drawing().Add(MakeRectangle(left, bottom, side, side));
+        const std::vector<PathPoint> corners = square->Points;
+        const std::vector<std::string> messages = Read(true);
+        ASSERT_LE(messages.size(), 1u) << testing::PrintToString(messages);
+        for (const std::string& message : messages) {
+            EXPECT_EQ(message.find("vector::"), message.npos) << message;
+            EXPECT_EQ(message.find("bad_alloc"), message.npos) << message;
+        }
+        EXPECT_TRUE(messages.size() == 1 || Taken || !Drawing().NewItems().empty());
+        EXPECT_TRUE(square->Deleted || square->Points == corners);
     }
 }
 

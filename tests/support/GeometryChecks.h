@@ -155,6 +155,49 @@ inline testing::AssertionResult HasNoProperCrossing(const TKeloOnePath& path) {
     return testing::AssertionFailure() << "the path crosses itself at " << testing::PrintToString(crossings);
 }
 
+// Where two edges of a polyline run along one line over a stretch longer than `margin`, neighbours included: a cut
+// that goes back over itself, which MeetingsOf does not see.
+inline TNodeSimpleArr OverlapsOf(const TNodeSimpleArr& nodes, double margin = 1e-6) {
+    TNodeSimpleArr overlaps;
+    for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
+        const TNodeSimple start = nodes[i], along = nodes[i + 1] - start;
+        const double length = std::hypot(along.X, along.Y);
+        if (length <= margin) continue;
+        const TNodeSimple unit = along / length;
+        for (std::size_t j = i + 1; j + 1 < nodes.size(); ++j) {
+            const TNodeSimple from = nodes[j] - start, to = nodes[j + 1] - start;
+            const auto across = [unit](TNodeSimple p) { return std::abs(unit.X * p.Y - unit.Y * p.X); };
+            if (across(from) > margin || across(to) > margin) continue;
+            const double a = unit.X * from.X + unit.Y * from.Y, b = unit.X * to.X + unit.Y * to.Y;
+            const double low = std::max(0.0, std::min(a, b)), high = std::min(length, std::max(a, b));
+            if (high - low > margin) overlaps.push_back(start + unit * ((low + high) / 2));
+        }
+    }
+    return overlaps;
+}
+
+// Each line of the outline is cut once: no edge meets another but its neighbours at their shared nodes, and none runs
+// along another.
+inline testing::AssertionResult IsSimple(const TNodeSimpleArr& nodes) {
+    if (const std::vector<EdgeMeeting> meetings = MeetingsOf(nodes); !meetings.empty()) {
+        return testing::AssertionFailure() << "edges meet at " << meetings.front().At;
+    }
+    if (const TNodeSimpleArr overlaps = OverlapsOf(nodes); !overlaps.empty()) {
+        return testing::AssertionFailure() << "edges run along each other at " << overlaps.front();
+    }
+    return testing::AssertionSuccess();
+}
+
+// Of a polygon through the nodes, by the shoelace formula: positive counter-clockwise.
+inline double PolygonArea(const TNodeSimpleArr& nodes) {
+    double twice = 0;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const TNodeSimple a = nodes[i], b = nodes[(i + 1) % nodes.size()];
+        twice += a.X * b.Y - b.X * a.Y;
+    }
+    return twice / 2;
+}
+
 inline testing::AssertionResult AllFinite(const TKeloOnePath& path) {
     for (const TKeloOneSegment& segment : path.Segments()) {
         for (const auto node : {segment.StartNode, segment.StartControlNode, segment.EndControlNode, segment.EndNode}) {

@@ -9,6 +9,8 @@ namespace kelo::cassette {
 
 enum class LockPass { First = 1, Second = 2 };
 
+constexpr char kCannotCreateLocks[] = "Cannot create locks with this parameters.";
+
 // The knob-shaped profile of a lock, standing on the x axis and scaled to the pass; an empty path for no locks.
 TKeloOnePath CreateLockPath(CassetteBuild& build, LockPass pass);
 

@@ -240,7 +240,7 @@ void TCassette2018Fm::Button3Click() {
     TKeloShapes outline;
     outline.CollectDataFromSelection(false, false);
     if (outline.ShapeCount() == 0) return;
-    if (!FCustom.Take(std::move(outline))) ShowWarning(kOutlineRefused);
+    if (const auto refusal = FCustom.Take(std::move(outline))) ShowWarning(std::string(*refusal));
     ListCustomEdges();
     PreviewMethod();
 }

@@ -9,6 +9,9 @@ namespace {
 
 // About 5 degrees.
 constexpr double kSharpestConcaveCorner = 0.0873;
+// Millimetres, 1000 km. Out there a coordinate still holds a ten-thousandth of kDoubledNodeLength; far beyond it the
+// flanges' sizes are lost in rounding.
+constexpr double kFarthestFace = 1e9;
 
 // A segment's Tag holds its start style in the low four bits and its end style in the next four.
 constexpr int kStyleBits = 4;
@@ -20,6 +23,30 @@ TEdgeJoints JointsOf(const TKeloOneSegment& segment) {
 
 void SetJointsOf(TKeloOneSegment& segment, TEdgeJoints joints) {
     segment.Tag = (joints.Start & kStyleMask) | (joints.End & kStyleMask) << kStyleBits;
+}
+
+bool LiesTooFar(const TKeloOneShape& shape) {
+    const auto [left, top, right, bottom] = shape.BoundBox();
+    // So that what is not a number is refused too.
+    return !(std::max({-left, right, -bottom, top}) <= kFarthestFace);
+}
+
+// A contour that shrinks to a point has no edge to stand a flange on.
+void DropDoubledNodes(TKeloOneCurve& curve) {
+    for (int path = curve.PathCount() - 1; path >= 0; --path) {
+        if (!curve.Path(path).Approximated()) curve.Path(path).ApproximatePath();
+        MergeDoubledNodes(curve.Path(path));
+        if (curve.Path(path).SegmentCount() == 0) curve.DeletePath(path);
+    }
+}
+
+// Thinner than a doubled node, on average, is no face. An open outline is a strip, which needs length only.
+bool HasArea(const TKeloOneCurve& face) {
+    if (!face.HasPath()) return false;
+    if (!face.Path(0).Closed()) return true;
+    return std::ranges::all_of(face.Paths(), [](const TKeloOnePath& path) {
+        return !path.Closed() || 2 * std::abs(path.Area()) >= kDoubledNodeLength * path.Length();
+    });
 }
 
 bool FoldsBack(const TKeloOnePath& path) {
@@ -42,13 +69,21 @@ double CornerAngle(const TKeloOnePath& path, int segment) {
     return angle < -kPi + kRoundingError ? kPi : angle;
 }
 
-bool TCustomShape::Take(TKeloShapes outline) {
+std::optional<std::string_view> TCustomShape::Take(TKeloShapes outline) {
     Clear();
+    if (outline.ShapeCount() > 0 && LiesTooFar(outline.Shape(0))) return kOutlineTooFar;
     FCustomShapeSource = std::move(outline);
+    for (TKeloOneShape& shape : FCustomShapeSource.Shapes()) DropDoubledNodes(shape.Curve);
     NormalizeCustomShapeDirections();
-    if (Source().ShapeCount() > 0 && std::ranges::any_of(Source().Shape(0).Curve.Paths(), FoldsBack)) {
-        Clear();
-        return false;
+    if (Source().ShapeCount() > 0) {
+        const TKeloOneCurve& face = Source().Shape(0).Curve;
+        const char* refusal = !HasArea(face)                                 ? kOutlineWithoutArea
+                              : std::ranges::any_of(face.Paths(), FoldsBack) ? kOutlineRefused
+                                                                             : nullptr;
+        if (refusal) {
+            Clear();
+            return refusal;
+        }
     }
 
     for (int shape = 0; shape < Source().ShapeCount(); ++shape) {
@@ -60,7 +95,7 @@ bool TCustomShape::Take(TKeloShapes outline) {
             }
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 // With this winding the material of the face always lies to the right of an edge, and its flange to the left.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "shapes/ShapesClass.h"
@@ -25,15 +26,19 @@ struct TCustomEdgeIndex {
     int Shape, Path, Segment;
 };
 
-// The warning for an outline that Take refuses, untranslated.
+// The warnings for an outline that Take refuses, untranslated.
 constexpr char kOutlineRefused[] = "Select one curve with line segments.";
+constexpr char kOutlineWithoutArea[] = "The outline has no area.";
+constexpr char kOutlineTooFar[] = "The outline lies too far from the origin.";
 
 // Edges count from 0, through all shapes and paths. One out of range throws std::out_of_range.
 class TCustomShape {
 public:
     // Replaces the outline, turning outer contours clockwise and holes counter-clockwise; every joint is a corner
-    // joint. An outline that folds back on itself is refused, and leaves this empty.
-    bool Take(TKeloShapes outline);
+    // joint. Nodes on top of the one before are one node, and a contour that shrinks to a point is left out. The first
+    // shape is judged: an outline too far out for its coordinates to hold a flange, one without area (or an open one
+    // without length), and one that folds back on itself are refused, and leave this empty. Returns the warning.
+    std::optional<std::string_view> Take(TKeloShapes outline);
     void Clear() { *this = {}; }
 
     const TKeloShapes& Source() const { return FCustomShapeSource; }

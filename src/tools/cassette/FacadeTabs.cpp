@@ -8,15 +8,31 @@
 namespace kelo::cassette {
 namespace {
 
-// The first pass with its tab, which spreads by `slope` times its height and stops `step` short of its full height.
+// The knob stands on the tab's full mitre, where it meets the recess in the side flange's mitre after folding.
+LockSite TabKnob(const FlangeEnd& end) {
+    return Knob(end.Corner, end.OnBend(-end.NeighbourPass));
+}
+
+// A tab spreads by `slope` times its height and stops `step` short of its full height, at its tip.
+struct TabShape {
+    double Full, Height;
+    TNodeSimple Tip;
+
+    TabShape(const FlangeEnd& end, double slope, double step)
+        : Full(std::min(end.Pass, end.NeighbourPass)), Height(Full - step), Tip(end.At(-slope * Height, Height)) {}
+};
+
+// The first pass with its tab.
 EndCut Tab(const FlangeEnd& end, double slope = 1, double step = 0) {
-    const double full = std::min(end.Pass, end.NeighbourPass), height = full - step;
-    return {end.Corner,
-            Knob(end.Corner, end.OnBend(-end.NeighbourPass)),
-            end.At(-slope * height, height),
-            end.At(0, height),
-            end.At(0, full),
-            end.OnBend(0)};
+    const TabShape tab(end, slope, step);
+    return {end.Corner, TabKnob(end), tab.Tip, end.At(0, tab.Height), end.At(0, tab.Full), end.OnBend(0)};
+}
+
+// A step can leave the tab's tip short of the knob's end. Such a knob would hang off the tab, and the cut would run
+// back along the mitre from it.
+bool TabHoldsKnob(const CassetteBuild& build, const FlangeEnd& end, double slope, double step) {
+    const TabShape tab(end, slope, step);
+    return tab.Height > 0 && LockReach(build, TabKnob(end)) <= PointDistance(end.Corner, tab.Tip);
 }
 
 EndCut TabCut(const FlangeEnd& end, double slope = 1, double step = 0) {
@@ -133,8 +149,21 @@ void BuildFacadeOverlapHoleOnEdge(CassetteBuild& build) {
 void BuildFacadeWithMounts(CassetteBuild& build) {
     const auto& p = build.Params;
     build.Lock = CreateLockPath(build, LockPass::First);
-    const auto tabs = [&p](const FlangeEnd& end) { return HungTabCut(p, end, p.NTY); };
-    AddFlanges(build, GrooveMitre(p), tabs, AddFacadeMounts(build));
+    // Where the top tabs are too short for their knobs, both top corners go without a lock, recesses and all. The
+    // bottom corners keep theirs.
+    const Flange top = FaceFlanges(p)[1];
+    const bool topLocks = build.Lock.SegmentCount() == 0 || (TabHoldsKnob(build, top.Start, p.DZAHalfCot, p.NTY) &&
+                                                             TabHoldsKnob(build, top.Finish, p.DZAHalfCot, p.NTY));
+    if (!topLocks) build.Report({kCannotCreateLocks});
+    const auto sides = [&p, topLocks](const FlangeEnd& end) {
+        const EndCut cut = MitreCut(end, p.DZAHalfTan);
+        return topLocks || end.Neighbour != Side::Top ? cut : WithoutLock(cut);
+    };
+    const auto tabs = [&p, topLocks](const FlangeEnd& end) {
+        const EndCut cut = HungTabCut(p, end, p.NTY);
+        return topLocks || end.Own != Side::Top ? cut : WithoutLock(cut);
+    };
+    AddFlanges(build, sides, tabs, AddFacadeMounts(build));
     AddHungBendLines(build);
     Finish(build);
 }

@@ -60,6 +60,17 @@ std::array<Flange, 2> SplitAtFold(const CassetteParams& p, const Flange& flange)
     return {MakeFlange(p, start.Own, start.Corner, fold), MakeFlange(p, start.Own, fold, finish.Corner)};
 }
 
+double LockReach(const CassetteBuild& build, const LockSite& site) {
+    const TKeloOnePath& lock = build.Lock;
+    if (lock.SegmentCount() == 0) return 0;
+    return kLockPosition * PointDistance(site.Inner, site.Outer) + PointDistance(lock.StartNode(), lock.EndNode()) / 2;
+}
+
+EndCut WithoutLock(EndCut cut) {
+    std::erase_if(cut, [](const EndCut::value_type& step) { return std::holds_alternative<LockSite>(step); });
+    return cut;
+}
+
 EndCut operator+(EndCut inner, const EndCut& outer) {
     inner.insert(inner.end(), outer.begin(), outer.end());
     return inner;

@@ -66,11 +66,15 @@ inline LockSite Knob(TNodeSimple inner, TNodeSimple outer) {
 inline LockSite Recess(TNodeSimple inner, TNodeSimple outer) {
     return {inner, outer, true};
 }
+// How far from the site's inner end the build's lock reaches along it; 0 without a lock.
+double LockReach(const CassetteBuild& build, const LockSite& site);
 
 // The contour at one end of a flange, from the face outwards.
 using EndCut = std::vector<std::variant<TNodeSimple, LockSite>>;
 using EndCutter = std::function<EndCut(const FlangeEnd&)>;
 EndCut operator+(EndCut inner, const EndCut& outer);
+// The same cut without its knob or recess.
+EndCut WithoutLock(EndCut cut);
 
 // Straight out from the face's corner.
 EndCut SquareCut(const FlangeEnd& end);

@@ -31,7 +31,7 @@ bool LipsTakeLocks(const CassetteParams& p) {
 TKeloOnePath CreateLockPath(CassetteBuild& build, LockPass pass) {
     auto& p = build.Params;
     const auto refuse = [&build] {
-        build.Report({"Cannot create locks with this parameters."});
+        build.Report({kCannotCreateLocks});
         return TKeloOnePath{};
     };
     if (p.PL + p.PR > p.PW || p.PT + p.PB > p.PH) return refuse();

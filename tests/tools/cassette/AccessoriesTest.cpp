@@ -223,6 +223,36 @@ TEST(CassetteLocks, AKnobFillsTheRecessThatItFoldsInto) {
     EXPECT_FALSE(loose.Paths(0)[0].IsPointInsidePath(recessBottom));
 }
 
+// Passes of 50 on the face of 300 by 400 from (50, 100). A top tab's mitre runs from the face's corner at 45 degrees,
+// and its knob's base ends 0.6 of the full mitre and half the base, 0.5304 * 50 / 3 = 8.84, out along it: 36.25 out in
+// x and in y. Stepped by 13 the tab's tip lies 37 out, beyond that; stepped by 20 it lies 30 out. Then neither top
+// corner gets its lock, the bottom ones keep theirs, and the user is told.
+TEST(CassetteLocks, ATopTabSteppedShortOfItsKnobLocksNeitherTopCorner) {
+    P p = Small(kFacadeWithMounts);
+    p.D1Locks = true, p.DLocksGap = 0;
+    const double halfBase = 8.84 / std::sqrt(2), baseEnd = 30 + halfBase, baseStart = 30 - halfBase;
+    const auto curves = [](const Blank& blank) {
+        return std::ranges::count(blank.Paths(0)[0].Segments(), SegmentTypeCurve, &TKeloOneSegment::Type_);
+    };
+
+    p.NTY = 13;
+    const Blank fits(p);
+    EXPECT_EQ(fits.Reported, Messages{});
+    EXPECT_EQ(curves(fits), 8 * 7);
+    EXPECT_TRUE(Includes(fits.Contour(), {{50 - baseEnd, 500 + baseEnd}, {13, 537}, {50, 537}, {50, 550}}));
+    EXPECT_TRUE(Includes(fits.Contour(), {{350, 550}, {350, 537}, {387, 537}, {350 + baseEnd, 500 + baseEnd}}));
+
+    p.NTY = 20;
+    const Blank stepped(p);
+    EXPECT_EQ(stepped.Reported, Messages{"Cannot create locks with this parameters."});
+    EXPECT_EQ(curves(stepped), 4 * 7);
+    EXPECT_TRUE(Includes(stepped.Contour(), {{0, 450}, {50, 500}, {20, 530}, {50, 530}, {50, 550}}));
+    EXPECT_TRUE(Includes(stepped.Contour(), {{350, 550}, {350, 530}, {380, 530}, {350, 500}, {400, 450}}));
+    // The bottom left corner's recess, on the side flange's mitre, and its knob, on the bottom tab's.
+    EXPECT_TRUE(Includes(stepped.Contour(), {{50, 100}, {50 - baseStart, 100 + baseStart}}));
+    EXPECT_TRUE(Includes(stepped.Contour(), {{50 - baseStart, 100 - baseStart}, {50, 100}}));
+}
+
 TEST(CassetteLocks, FourKnobsAddWhatFourRecessesTake) {
     for (const int method : {1, 2, 3, 4, 5, 7, 8, 11}) {
         const TKeloOnePath locked = Blank(WithLocks(method)).Paths(0)[0], plain = Blank(Small(method)).Paths(0)[0];

@@ -63,7 +63,7 @@ inline testing::AssertionResult Includes(const TNodeSimpleArr& nodes, const TNod
 
 inline TCustomShape CustomOf(const std::vector<TKeloOnePath>& paths) {
     TCustomShape custom;
-    EXPECT_TRUE(custom.Take(SetOf({HostShape(paths)})));
+    EXPECT_EQ(custom.Take(SetOf({HostShape(paths)})), std::nullopt);
     return custom;
 }
 

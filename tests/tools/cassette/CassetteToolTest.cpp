@@ -17,7 +17,44 @@ struct CassetteTool : GuiTest {
     void Run(const std::function<void(const Window&)>& script) {
         RunTool(24, [&] { script(WaitForWindow("TCassette2018Fm")); });
     }
+
+    // Builds the custom method round what the drawing holds, with a first pass of 30 and a second of 20, and presses
+    // OK. Returns the messages; what OK placed stays in the drawing.
+    std::vector<std::string> PlaceCustomShape() {
+        std::vector<std::string> messages;
+        Run([&](const Window& dialog) {
+            dialog.Control("Auto creation").SetChecked(true);
+            dialog.Control("Method").Select(15);
+            dialog.Control("PV").Type("30");
+            dialog.Control("ZV").Type("20");
+            dialog.Control("PH").Type("250");
+            dialog.Press("Get from document");
+            messages = DismissMessages();
+            dialog.Press("OK");
+            std::ranges::copy(DismissMessages(), std::back_inserter(messages));
+            if (dialog.Visible()) dialog.Close();
+        });
+        return messages;
+    }
+
+    // The anchors of every path that the outline's blank placed, in millimetres.
+    std::vector<std::vector<Point>> CustomBlankOf(const ItemPtr& outline) {
+        Drawing() = {};
+        Drawing().Add(outline);
+        EXPECT_EQ(PlaceCustomShape(), std::vector<std::string>{});
+        std::vector<std::vector<Point>> blank;
+        for (const ItemPtr& item : Drawing().NewItems()) {
+            for (const ItemPtr& path : PathsOf(item)) blank.push_back(path->AnchorsMm());
+        }
+        return blank;
+    }
 };
+
+TNodeSimpleArr NodesOf(const std::vector<Point>& anchors) {
+    TNodeSimpleArr nodes;
+    for (const Point anchor : anchors) nodes.push_back({anchor.X, anchor.Y});
+    return nodes;
+}
 
 }  // namespace
 
@@ -233,6 +270,29 @@ TEST_F(CassetteTool, EarsWithoutHeightLeaveEachEdgeOfTheBlankCutOnce) {
     }
 }
 
+// Passes of 50 and a step of 20 leave the top tabs' tips 30 mm out from the face's corners, short of where their knobs'
+// bases would end, 36.25 mm out: both top corners go without a lock, with a word, and each tab is cut straight from the
+// face's corner to its tip. The bottom corners keep their locks.
+TEST_F(CassetteTool, TopTabsSteppedShortOfTheirKnobsAreCutWithoutLocks) {
+    PutFile(kProfiles, "[Shop]\nMethod=8\nPW=300\nPH=400\nNTY=20\nD1Locks=1\nDLocksGap=0\n");
+    PutFile(kConfig, "[Main]\nSelected=0\n");
+    Run([](const Window& dialog) {
+        dialog.Press("OK");
+        EXPECT_EQ(DismissMessages(), std::vector<std::string>{"Cannot create locks with this parameters."});
+    });
+    const auto placed = Drawing().NewItems();
+    ASSERT_FALSE(placed.empty());
+    TNodeSimpleArr contour;
+    for (const Point anchor : placed[0]->AnchorsMm()) contour.push_back({anchor.X, anchor.Y});
+    const auto has = [&contour](const TNodeSimpleArr& run) {
+        const auto same = [](TNodeSimple a, TNodeSimple b) { return PointDistance(a, b) < 1e-6; };
+        return !std::ranges::search(contour, run, same).empty();
+    };
+    EXPECT_TRUE(has({{0, 450}, {50, 500}, {20, 530}, {50, 530}, {50, 550}}));
+    EXPECT_TRUE(has({{350, 550}, {350, 530}, {380, 530}, {350, 500}, {400, 450}}));
+    EXPECT_FALSE(has({{50, 100}, {0, 150}}));
+}
+
 TEST_F(CassetteTool, TheClientAreaIs900By667) {
     Run([](const Window& dialog) {
         EXPECT_EQ(dialog.ClientSize().cx, 900);
@@ -348,6 +408,54 @@ TEST_F(CassetteTool, ARefusedOutlineIsNotPlaced) {
         EXPECT_TRUE(dialog.Visible());
     });
     EXPECT_TRUE(Drawing().NewItems().empty());
+}
+
+// Some converters give every node twice, or a hair apart: the blank is that of the clean outline, and a square's
+// contour is cut once along each of its lines.
+TEST_F(CassetteTool, NodesOnTopOfEachOtherAreOneNode) {
+    const std::vector<Point> square{{0, 0}, {50, 0}, {50, 50}, {0, 50}},
+        letterL{{0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 90}, {0, 90}};
+    std::vector<Point> doubled, nearlyDoubled;
+    for (const Point corner : square) doubled.insert(doubled.end(), {corner, corner});
+    for (const Point corner : letterL) nearlyDoubled.insert(nearlyDoubled.end(), {corner, {corner.X + 4e-4, corner.Y}});
+    nearlyDoubled.push_back({3e-4, 0});
+
+    const auto clean = CustomBlankOf(MakePolygon(square));
+    ASSERT_EQ(Drawing().NewItems().size(), 3u);
+    const TNodeSimpleArr contour = NodesOf(Drawing().NewItems()[1]->AnchorsMm());
+    EXPECT_EQ(CustomBlankOf(MakePolygon(doubled)), clean);
+    EXPECT_EQ(contour.size(), 17u);
+    EXPECT_TRUE(IsSimple(contour));
+    // The face, four first passes, and four lips whose mitres meet: triangles 50 wide that rise 20 over 20 / sin 45.
+    EXPECT_NEAR(std::abs(PolygonArea(contour)), 50 * 50 + 4 * (50 * 30 + 25 * 25 * std::sqrt(0.5)), 1e-6);
+
+    EXPECT_EQ(CustomBlankOf(MakePolygon(nearlyDoubled)), CustomBlankOf(MakePolygon(letterL)));
+}
+
+// An outline that has no area, or whose size its coordinates cannot hold, gives no blank.
+TEST_F(CassetteTool, AnOutlineWithoutAreaIsRefusedAndNothingIsPlaced) {
+    const std::vector<std::string> withoutArea{"The outline has no area."},
+        tooFar{"The outline lies too far from the origin."};
+    const struct {
+        const char* Name;
+        ItemPtr Outline;
+        const std::vector<std::string>& Refusal;
+    } cases[] = {
+        {"four equal points", MakePolygon({{10, 10}, {10, 10}, {10, 10}, {10, 10}}), withoutArea},
+        {"a closed path of one point", MakePolygon({{10, 10}}), withoutArea},
+        {"an open path of equal points", MakePolyline({{10, 10}, {10, 10}, {10, 10}}), withoutArea},
+        {"a square of side 1e-320", MakeRectangle(0, 0, 1e-320, 1e-320), withoutArea},
+        {"a closed path along a line", MakePolygon({{0, 0}, {50, 0}, {100, 0}}), withoutArea},
+        {"a square at 1e30", MakeRectangle(1e30, 1e30, 50, 50), tooFar},
+        {"a square at 1e13", MakeRectangle(1e13, 0, 50, 50), tooFar},
+    };
+    for (const auto& [name, outline, refusal] : cases) {
+        SCOPED_TRACE(name);
+        Drawing() = {};
+        Drawing().Add(outline);
+        EXPECT_EQ(PlaceCustomShape(), refusal);
+        EXPECT_TRUE(Drawing().NewItems().empty());
+    }
 }
 
 }  // namespace kelo

@@ -29,19 +29,50 @@ TEST(CassetteOutline, OneThatFoldsBackIsRefusedAndDropped) {
             {{0, 0}, {0, 400}, {150 - halfWidth, 400}, {150, 200}, {150 + halfWidth, 400}, {300, 400}, {300, 0}})})});
     };
     TCustomShape custom;
-    EXPECT_TRUE(custom.Take(withSlit(9)));   // 5.15 degrees
-    EXPECT_FALSE(custom.Take(withSlit(8)));  // 4.58 degrees
+    EXPECT_EQ(custom.Take(withSlit(9)), std::nullopt);     // 5.15 degrees
+    EXPECT_EQ(custom.Take(withSlit(8)), kOutlineRefused);  // 4.58 degrees
     EXPECT_EQ(custom.EdgeCount(), 0);
     EXPECT_EQ(Blank(Small(kCustomShape), custom).Result.ShapeCount(), 0);
 
     // A point as sharp is welcome, and the ends of an open outline are no corner.
-    EXPECT_TRUE(custom.Take(SetOf({HostShape({HostPolygon({{0, 0}, {8, 200}, {16, 0}})})})));
-    EXPECT_TRUE(custom.Take(SetOf({HostShape({HostPolyline({{0, 0}, {200, 0}, {200, 8}})})})));
+    EXPECT_EQ(custom.Take(SetOf({HostShape({HostPolygon({{0, 0}, {8, 200}, {16, 0}})})})), std::nullopt);
+    EXPECT_EQ(custom.Take(SetOf({HostShape({HostPolyline({{0, 0}, {200, 0}, {200, 8}})})})), std::nullopt);
+}
+
+TEST(CassetteOutline, DoubledNodesAreOneAndAnOutlineWithoutSizeIsRefused) {
+    const auto take = [](const std::vector<TKeloOnePath>& paths) {
+        return TCustomShape().Take(SetOf({HostShape(paths)}));
+    };
+    // A doubled node, and a hole that is a lone point.
+    TCustomShape custom;
+    EXPECT_EQ(custom.Take(SetOf({HostShape({HostPolygon({{0, 0}, {0, 0}, {0, 400}, {300, 400}, {300, 400}, {300, 0}}),
+                                            HostPolygon({{100, 100}})})})),
+              std::nullopt);
+    EXPECT_EQ(custom.EdgeCount(), 4);
+    EXPECT_EQ(custom.Source().Shape(0).Curve.PathCount(), 1);
+
+    // Thinner than a doubled node on average, or with a hole as thin.
+    EXPECT_EQ(take({HostRectangle({0, 0}, 300, 0.0009)}), kOutlineWithoutArea);
+    EXPECT_EQ(take({HostRectangle({0, 0}, 300, 0.002)}), std::nullopt);
+    EXPECT_EQ(take({HostRectangle({0, 0}, 300, 300), HostPolygon({{100, 100}, {200, 100}, {150, 100}})}),
+              kOutlineWithoutArea);
+    // A strip needs length only, and its doubled nodes are one too.
+    EXPECT_EQ(take({HostPolyline({{0, 0}, {200, 0}})}), std::nullopt);
+    const Blank strip(Small(kCustomShape), CustomOf({HostPolyline({{0, 0}, {200, 0}, {200, 300}})}));
+    const Blank doubled(Small(kCustomShape), CustomOf({HostPolyline({{0, 0}, {200, 0}, {200, 0}, {200, 300}})}));
+    ASSERT_EQ(strip.Result.ShapeCount(), 2);
+    EXPECT_EQ(doubled.Lines(0), strip.Lines(0));
+    EXPECT_EQ(doubled.Lines(1), strip.Lines(1));
+    EXPECT_EQ(take({HostPolyline({{0, 0}, {0.0004, 0}, {0.0008, 0}})}), kOutlineWithoutArea);
+    // Beyond 1000 km the flanges' sizes would be lost in rounding.
+    EXPECT_EQ(take({HostRectangle({9e8, -9e8}, 50, 50)}), std::nullopt);
+    EXPECT_EQ(take({HostRectangle({-1.1e9, 0}, 50, 50)}), kOutlineTooFar);
 }
 
 TEST(CassetteOutline, SeveralShapesAreListedButNotBuilt) {
     TCustomShape custom;
-    EXPECT_TRUE(custom.Take(SetOf({HostShape({LetterL()}), HostShape({HostRectangle({900, 0}, 300, 300)})})));
+    EXPECT_EQ(custom.Take(SetOf({HostShape({LetterL()}), HostShape({HostRectangle({900, 0}, 300, 300)})})),
+              std::nullopt);
     EXPECT_EQ(custom.EdgeCount(), 10);
     EXPECT_EQ(Blank(Small(kCustomShape), custom).Result.ShapeCount(), 0);
 }

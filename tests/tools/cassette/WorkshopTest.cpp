@@ -1,6 +1,8 @@
 // What the workshop needs of every blank, over many sizes and options.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 #include <random>
 
 #include "Blank.h"
@@ -154,12 +156,47 @@ bool Inside(const TNodeSimpleArr& ring, TNodeSimple point) {
     return inside;
 }
 
+TNodeSimple Heading(TNodeSimple from, TNodeSimple to) {
+    const double length = std::hypot(to.X - from.X, to.Y - from.Y);
+    return {(to.X - from.X) / length, (to.Y - from.Y) / length};
+}
+
+// The first of these points that lies apart from `node`, which a curve leaves or reaches it towards.
+TNodeSimple ApartFrom(TNodeSimple node, std::initializer_list<TNodeSimple> candidates) {
+    for (const TNodeSimple candidate : candidates) {
+        if (std::hypot(candidate.X - node.X, candidate.Y - node.Y) > 1e-9) return candidate;
+    }
+    return node;
+}
+
+// Where the cut arrives at a node in one direction and leaves it in the opposite one: a curve that ends along a line,
+// and a line that then runs straight back beside it. The way back starts there; its length is that of the segment.
+std::vector<Rerun> TurnsBackOf(const TKeloOnePath& path) {
+    const auto segments = path.Segments();
+    std::vector<Rerun> turns;
+    for (std::size_t i = 0; i + 1 < segments.size() || (i + 1 == segments.size() && IsClosedContour(path)); ++i) {
+        const TKeloOneSegment &in = segments[i], &out = segments[(i + 1) % segments.size()];
+        const TNodeSimple node = out.StartNode;
+        const TNodeSimple from = in.IsLine() ? in.StartNode : ApartFrom(node, {in.EndControlNode, in.StartControlNode});
+        const TNodeSimple to = out.IsLine() ? out.EndNode : ApartFrom(node, {out.StartControlNode, out.EndControlNode});
+        const double length = std::hypot(out.EndNode.X - node.X, out.EndNode.Y - node.Y);
+        if (Near(from, node, 1e-9) || Near(to, node, 1e-9)) continue;
+        const TNodeSimple arrives = Heading(from, node), leaves = Heading(node, to);
+        if (arrives.X * leaves.X + arrives.Y * leaves.Y > -1 + 1e-9) continue;
+        const double ahead = std::min(0.05, length / 2);
+        turns.push_back({length, true, {node.X + leaves.X * ahead, node.Y + leaves.Y * ahead}, {-leaves.Y, leaves.X}});
+    }
+    return turns;
+}
+
 // A line is cut once. Only a slit that parts two pieces of the blank is cut twice: in, and straight back out, with the
 // blank on both sides of it, and no longer than the corner that it parts.
 testing::AssertionResult CutsEachLineOnce(const TKeloOnePath& path, double longestSlit) {
     const TNodeSimpleArr outline = OutlineOf(path);
     constexpr double kAside = 1e-3;
-    for (const Rerun& rerun : RerunsOf(outline)) {
+    std::vector<Rerun> reruns = RerunsOf(outline);
+    std::ranges::copy(TurnsBackOf(path), std::back_inserter(reruns));
+    for (const Rerun& rerun : reruns) {
         const auto beside = [&](double side) {
             return Inside(outline, {rerun.Middle.X + side * rerun.Across.X, rerun.Middle.Y + side * rerun.Across.Y});
         };
@@ -194,12 +231,12 @@ TEST_P(CassetteWorkshop, SensibleSizesGiveClosedCutsThatCrossNothing) {
 }
 
 TEST_P(CassetteWorkshop, AnyValuesGiveFiniteCoordinatesAndNoCrossedCut) {
-    // Among them an edge that runs straight back, one without length, and an outline that is a single curve.
-    // And windows and slots whose flanges may meet across them.
+    // Among them edges that run straight back, one without length, and an outline that is a single curve. And windows
+    // and slots whose flanges may meet across them.
     const std::vector<TKeloOnePath> outlines[] = {
         {LetterL()},
         {HostCircle({0, 0}, 100)},
-        {HostPolygon({{0, 0}, {100, 0}})},
+        {HostPolygon({{0, 0}, {0, 100}, {100, 100}, {100, 0}, {150, 0}, {100, 0}})},
         {HostPolygon({{0, 0}, {0, 100}, {0, 100}, {100, 0}})},
         {HostPath({{0, 0}, {-100, 100}, {100, 100}, {0, 0}})},
         {HostPolyline({{0, 0}, {100, 0}, {50, 0}})},
@@ -271,6 +308,27 @@ TEST_P(CassetteWorkshop, OptionalPartsWithoutSizeCutEachLineOnce) {
                     }
                 }
             }
+        }
+    }
+}
+
+// Passes of 50 on a face of 300 by 400: the knob's base ends 0.6 * 50 * sqrt(2) + 0.5304 * 50 / 3 = 51.27 mm out along
+// the full mitre, and a tab stepped by NTY has its tip (50 - NTY) * sqrt(2) out along it, so from a step of 13.75 on
+// the knob would reach past the tip. From 26.25 on the knob's base lies wholly past it. However deep the step, no line
+// is cut twice, and the blank is built.
+TEST(CassetteSteppedTabs, NoKnobHangsPastTheTabsTipToBeCutAlongTwice) {
+    for (const double step : {5.0, 13.7, 13.8, 20.0, 26.0, 30.0, 49.0}) {
+        for (const double gap : {0.0, 0.5}) {
+            SCOPED_TRACE(testing::Message() << "step " << step << ", gap " << gap);
+            CassetteParams p = Small(kFacadeWithMounts);
+            p.D1Locks = true, p.NTY = step, p.DLocksGap = gap;
+            const Blank blank(p);
+            ASSERT_GT(blank.Result.ShapeCount(), 0);
+            const TKeloOnePath& contour = blank.Paths(0)[0];
+            EXPECT_TRUE(IsClosedContour(contour));
+            EXPECT_TRUE(HasNoProperCrossing(contour));
+            // The method cuts no slits.
+            EXPECT_TRUE(CutsEachLineOnce(contour, 0));
         }
     }
 }

@@ -18,16 +18,38 @@ CubicBezier CurveBetween(const TBezierNodeData& from, const TBezierNodeData& to)
     return {start, from.Right(), to.Left(), end};
 }
 
-Segments BuildSubpath(const TSbpData& subpath, double radius) {
-    Segments segments;
-    segments.reserve(subpath.Bezier.size());
-    for (int i = 1; i < subpath.BezierCount(); ++i) {
-        const CubicBezier curve = CurveBetween(subpath.Bezier[i - 1], subpath.Bezier[i]);
-        // A doubled node has no direction, and would hide the corner on which it lies. A mere point is kept.
-        const bool lastChance = segments.empty() && i == subpath.BezierCount() - 1;
-        if (SegmentLength(curve) < kRoundingError && !lastChance) continue;
-        segments.push_back(OffsetSegment(curve, radius));
+// A doubled node has no direction, and would hide the corner on which it lies: nodes whose segment from the one before
+// is shorter than kDoubledNodeLength are one. It has the place and the left handle of the first and the right handle of
+// the last, whose offset from its anchor it keeps; only the subpath's last node keeps its own place, so that a closed
+// subpath still ends on its first. A subpath that is a mere point keeps its last two nodes.
+TBezierNodeDataArr WithoutDoubledNodes(const TBezierNodeDataArr& nodes) {
+    TBezierNodeDataArr merged;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        TBezierNodeData node = nodes[i];
+        if (merged.empty() || SegmentLength(CurveBetween(merged.back(), node)) >= kDoubledNodeLength) {
+            merged.push_back(node);
+            continue;
+        }
+        TBezierNodeData& kept = merged.back();
+        if (i + 1 == nodes.size() && merged.size() > 1) {
+            const TNodeSimple left = node.Anchor() + (kept.Left() - kept.Anchor());
+            node.plx = left.X, node.ply = left.Y;
+            kept = node;
+        } else {
+            const TNodeSimple right = kept.Anchor() + (node.Right() - node.Anchor());
+            kept.prx = right.X, kept.pry = right.Y;
+        }
     }
+    if (merged.size() == 1 && nodes.size() > 1) return {nodes.end() - 2, nodes.end()};
+    return merged;
+}
+
+Segments BuildSubpath(const TSbpData& subpath, double radius) {
+    const TBezierNodeDataArr nodes = WithoutDoubledNodes(subpath.Bezier);
+    Segments segments;
+    segments.reserve(nodes.size());
+    for (std::size_t i = 1; i < nodes.size(); ++i)
+        segments.push_back(OffsetSegment(CurveBetween(nodes[i - 1], nodes[i]), radius));
     return segments;
 }
 

@@ -8,6 +8,7 @@
 #include "shapes/ShapesClassForm.h"
 #include "tools/strips/edge_roll/EdgeRoll2021M1.h"
 #include "tools/strips/edge_roll/EdgeRoll2021M3.h"
+#include "tools/strips/edge_roll/Limits.h"
 #include "tools/strips/edge_roll/NodeEditor.h"
 #include "tools/strips/edge_roll/Pictures.h"
 #include "ui/Folders.h"
@@ -49,7 +50,7 @@ private:
     void M2CornerTypeChange();
     void ShowUnits();
     void ReadEdgeRollParameters();
-    void ButtonApplyClick();
+    bool ButtonApplyClick();  // whether it built, or was refused
     void ButtonOKClick();
 
     TEdgeRollVars& FVars;
@@ -120,7 +121,7 @@ TEdgeRoll2021Fm::TEdgeRoll2021Fm(TEdgeRollVars& vars) : TPreviewDialog(kFormClas
 
     TPanel& buttons = AddButtonRow(*this);
     AddSpace(buttons);
-    buttons.Add<TButton>("ButtonApply", "Apply").OnClick = [this] { ButtonApplyClick(); };
+    buttons.Add<TButton>("ButtonApply", "Apply").OnClick = [this] { (void)ButtonApplyClick(); };
     buttons.Add<TButton>("ButtonCancel", "Cancel", TModalResult::Cancel);
     buttons.Add<TButton>("ButtonOK", "OK", TModalResult::OK).OnClick = [this] { ButtonOKClick(); };
 
@@ -153,7 +154,7 @@ TTabSheet& TEdgeRoll2021Fm::AddMethodSheet(Method method) {
 void TEdgeRoll2021Fm::Run() {
     ScaleForm(*this);
     LoadSettings();
-    PrepareEdgeRollShapes(FVars);
+    ClassifyEdgeRollSource(FVars);
     FEditor.ShowEdgeRollPreview(true);
     ShowModal();
     SaveSettings();
@@ -238,28 +239,33 @@ void TEdgeRoll2021Fm::ReadEdgeRollParameters() {
 }
 
 // A list that a preset left without a choice builds nothing, and OK then places nothing, not the last build.
-void TEdgeRoll2021Fm::ButtonApplyClick() {
+bool TEdgeRoll2021Fm::ButtonApplyClick() {
     FVars.ClearResults();
     ReadEdgeRollParameters();
     const CornerType corner = Chosen<CornerType>(M2CornerType);
     const bool cornerChosen = corner == CornerType::SeparateStrips || corner == CornerType::OneFoldedStrip;
+    bool built = true;
     switch (Chosen<Method>(MethodCB)) {
-        case Method::SmoothEdge: BuildEdgeRollM1(FVars, false); break;
+        case Method::SmoothEdge: built = BuildEdgeRollM1(FVars, false); break;
         case Method::SharpEdge:
-            if (cornerChosen) BuildEdgeRollM1(FVars, corner == CornerType::SeparateStrips);
+            if (cornerChosen) built = BuildEdgeRollM1(FVars, corner == CornerType::SeparateStrips);
             break;
         case Method::WithoutThickness: BuildEdgeRollM3(FVars); break;
     }
     FEditor.ShowEdgeRollPreview(std::exchange(FRefitOnApply, false));
-    if (FVars.ProblemSegments.ShapeCount() > 0) {
+    if (!built) {
+        ShowError(kTooLargeMessage);
+    } else if (FVars.ProblemSegments.ShapeCount() > 0) {
         ShowError(
             "Some segments in objects causes problems! They are marked. Result can have errors. See on site how to "
             "prepare objects and how to fix them before creating edge roll.");
     }
+    return built;
 }
 
+// A build that was refused places nothing, and leaves the dialog open for other values.
 void TEdgeRoll2021Fm::ButtonOKClick() {
-    ButtonApplyClick();
+    if (!ButtonApplyClick()) return SetModalResult(TModalResult::None);
     for (const TKeloShapes* list :
          {&FVars.ContourShapes, &FVars.BendLineShapes, &FVars.LegendShapes, &FVars.FixedFaceShapes}) {
         if (!PlaceShapes(*list)) return;
@@ -273,6 +279,9 @@ void RunEdgeRollTool() {
     TEdgeRollVars vars;
     CollectSelectionWaiting(vars.SelectionShapes, true, false);
     if (vars.SelectionShapes.ShapeCount() == 0) return;
+    if (const auto refusal = RefusalOfSelection(vars.SelectionShapes)) return ShowError(*refusal);
+    CopyEdgeRollSource(vars);
+    if (const auto refusal = RefusalOfSource(vars.SourceShapes)) return ShowError(*refusal);
     TEdgeRoll2021Fm(vars).Run();
 }
 

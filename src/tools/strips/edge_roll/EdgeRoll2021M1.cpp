@@ -4,6 +4,7 @@
 
 #include "platform/Numbers.h"
 #include "tools/strips/edge_roll/Legend.h"
+#include "tools/strips/edge_roll/Limits.h"
 #include "tools/strips/edge_roll/StripRuns.h"
 
 namespace kelo::edge_roll {
@@ -44,12 +45,18 @@ void AddStripContours(TEdgeRollVars& vars, const StripCuts& strip, Row& row) {
     row.Add(vars.ContourShapes, std::move(pieces), kContourColor);
 }
 
+// Across a bend zone of this width; as a double, since a tool of no width would need them without end.
+double MillingPassCount(const TEdgeRollM1Params& p, double width) {
+    return p.ToolMillingD >= width ? 1 : std::ceil(width / p.ToolMillingD);
+}
+
 // The milling tool's way across the bend zone around `x`: one pass, or a meander that clears the whole zone. Each pass
 // runs against the one before it, also from bend to bend.
+
 TNodeSimpleArr MillingPasses(const TEdgeRollM1Params& p, double x, double before, double after, bool& upwards) {
     const double tool = p.ToolMillingD, width = before + after;
     const double top = p.Depth + p.ToolCuttingD / 2, bottom = -p.ToolCuttingD / 2;
-    const int passes = tool >= width ? 1 : Trunc(std::ceil(width / tool));
+    const int passes = Trunc(MillingPassCount(p, width));
     TNodeSimpleArr nodes;
     for (int pass = 0; pass < passes; ++pass) {
         const double at = passes == 1 ? x : x - before + tool / 2 + pass * (width - tool) / (passes - 1);
@@ -119,25 +126,82 @@ void AddStripLegends(TEdgeRollVars& vars, const FacePicture& face, const TSegmen
     }
 }
 
-void BuildPathStrips(TEdgeRollVars& vars, const TKeloOneShape& shape, int pathIndex, bool sharpCorner) {
+// A strip as it will be laid. The whole build is planned first, so that one that would be too large is refused before
+// it takes memory.
+struct StripPlan {
+    TSegmentsOrder Runs;
+    StripCuts Strip;
+};
+
+struct PathPlan {
+    const TKeloOneShape* Shape;
+    int PathIndex;
+    std::vector<StripPlan> Strips;
+};
+
+// Of what AddStripContours, AddStripBendLines and AddStripLegends will make of a strip: the memory it takes.
+struct StripBytes {
+    double Picture = 0, Circle = 0;  // of the legend's face and of the circle at the strip's start
+    static constexpr double kRectangle = BytesOf(1, 4, 8), kTallyBar = BytesOf(1, 1, 2);
+
+    double Of(const TEdgeRollM1Params& p, const StripPlan& plan) const {
+        const double pieces = plan.Strip.Cuts.size() + 1.0;
+        // The n-th piece of a strip that is cut carries n tally bars.
+        double bytes =
+            pieces * (kRectangle + Picture + Circle) + (pieces > 1 ? kTallyBar * pieces * (pieces + 1) / 2 : 0);
+        const TSegmentsOrder& runs = plan.Runs;
+        for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
+            const double lines = 2 * MillingPassCount(p, runs[i].BendEnd + runs[i + 1].BendStart) - 1;
+            bytes += p.UseToolsD ? BytesOf(1, lines, 2 * lines) : kRectangle;
+        }
+        return bytes;
+    }
+
+    // Past this the tally bars alone would take more than `bytes`: n cuts make n + 1 pieces with (n + 1)(n + 2) / 2.
+    static double MostCuts(double bytes) { return std::sqrt(2 * std::max(0.0, bytes) / kTallyBar); }
+};
+
+double CircleBytes(double radius) {
+    TKeloOnePath circle;
+    circle.CreatePathCircle({}, radius);
+    circle.ApproximatePath();
+    return BytesOf(circle);
+}
+
+// The runs and cuts of every strip of a path, with the crosses and fillets that mark its source. False, with the plan
+// unfinished, when the build would take more than kMostResultBytes.
+bool PlanPathStrips(TEdgeRollVars& vars, PathPlan& plan, bool sharpCorner, double& bytes) {
     const TEdgeRollM1Params& p = vars.M1Params;
-    const TKeloOnePath& path = shape.Curve.Path(pathIndex);
-    const FacePicture face = PictureOfFace(shape, pathIndex, p.Depth / 3);
+    const TKeloOnePath& path = plan.Shape->Curve.Path(plan.PathIndex);
+    const StripBytes sizes{BytesOf(PictureOfFace(*plan.Shape, plan.PathIndex, p.Depth / 3).Shape),
+                           CircleBytes(p.Depth / 80)};
+    for (int segment = 0; segment < path.SegmentCount();) {
+        StripPlan& strip = plan.Strips.emplace_back();
+        strip.Runs = SplitStripRuns(path, segment, p, sharpCorner);
+        for (const TSegmentsOrderOne& run : strip.Runs) {
+            if (run.Problem) MarkProblem(vars, path.Segment(run.StartSegment));
+        }
+        if (p.FixFace) FixStripFaces(path, p, strip.Runs, vars.FixedFaceShapes);
+        const double mostCuts = StripBytes::MostCuts(kMostResultBytes - bytes);
+        strip.Strip = CalculateStripCuts(strip.Runs, p, static_cast<std::size_t>(mostCuts));
+        bytes += sizes.Of(p, strip);
+        if (strip.Strip.TooMany || bytes > kMostResultBytes) return false;
+        segment = strip.Runs.back().EndSegment + 1;
+    }
+    return true;
+}
+
+void BuildPathStrips(TEdgeRollVars& vars, const PathPlan& plan) {
+    const TEdgeRollM1Params& p = vars.M1Params;
+    const FacePicture face = PictureOfFace(*plan.Shape, plan.PathIndex, p.Depth / 3);
     Row row;
     if (vars.ContourShapes.ShapeCount() > 0) row.Origin.Y = vars.ContourShapes.BoundBox().Top + p.Depth;
 
-    for (int segment = 0; segment < path.SegmentCount();) {
-        TSegmentsOrder runs = SplitStripRuns(path, segment, p, sharpCorner);
-        for (const TSegmentsOrderOne& run : runs) {
-            if (run.Problem) MarkProblem(vars, path.Segment(run.StartSegment));
-        }
-        if (p.FixFace) FixStripFaces(path, p, runs, vars.FixedFaceShapes);
-        const StripCuts strip = CalculateStripCuts(runs, p);
-        AddStripContours(vars, strip, row);
-        AddStripBendLines(vars, runs, strip, row);
-        AddStripLegends(vars, face, runs, strip, row);
+    for (const StripPlan& strip : plan.Strips) {
+        AddStripContours(vars, strip.Strip, row);
+        AddStripBendLines(vars, strip.Runs, strip.Strip, row);
+        AddStripLegends(vars, face, strip.Runs, strip.Strip, row);
         row.Origin.X = std::max(row.Origin.X, row.MaxRight) + p.Depth;
-        segment = runs.back().EndSegment + 1;
     }
 }
 
@@ -152,14 +216,22 @@ void MoveStripsBelowSource(TEdgeRollVars& vars) {
 
 }  // namespace
 
-void BuildEdgeRollM1(TEdgeRollVars& vars, bool sharpCorner) {
+bool BuildEdgeRollM1(TEdgeRollVars& vars, bool sharpCorner) {
     vars.ClearResults();
+    std::vector<PathPlan> plans;
+    double bytes = 0;
     for (const TKeloOneShape& shape : vars.SourceShapes.Shapes()) {
         for (int i = 0; i < shape.Curve.PathCount(); ++i) {
-            if (shape.Curve.Path(i).SegmentCount() > 0) BuildPathStrips(vars, shape, i, sharpCorner);
+            if (shape.Curve.Path(i).SegmentCount() == 0) continue;
+            if (!PlanPathStrips(vars, plans.emplace_back(PathPlan{&shape, i, {}}), sharpCorner, bytes)) {
+                vars.ClearResults();
+                return false;
+            }
         }
     }
+    for (const PathPlan& plan : plans) BuildPathStrips(vars, plan);
     if (vars.ContourShapes.ShapeCount() > 0) MoveStripsBelowSource(vars);
+    return true;
 }
 
 }  // namespace kelo::edge_roll

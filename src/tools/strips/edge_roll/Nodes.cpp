@@ -18,12 +18,20 @@ std::optional<int> SegmentEndingAt(const TKeloOnePath& path, int node) {
 }  // namespace
 
 void PrepareEdgeRollShapes(TEdgeRollVars& vars) {
+    CopyEdgeRollSource(vars);
+    ClassifyEdgeRollSource(vars);
+}
+
+void CopyEdgeRollSource(TEdgeRollVars& vars) {
     vars.SourceShapes = vars.SelectionShapes.GetCopy();
     vars.SourceShapes.ApproximateShapes();
     for (TKeloOneShape& shape : vars.SourceShapes.Shapes()) {
         for (TKeloOnePath& path : shape.Curve.Paths()) MergeDoubledNodes(path);
     }
     OrientEdgeRollPaths(vars.SourceShapes);
+}
+
+void ClassifyEdgeRollSource(TEdgeRollVars& vars) {
     ClassifyEdgeRollNodes(vars.SourceShapes, vars.MinAngle);
 }
 

@@ -11,6 +11,9 @@ enum NodeKind : int { kPlainNode = 0, kSmoothNode = 1, kSharpNode = 2 };
 
 // Makes SourceShapes from SelectionShapes: without doubled nodes, oriented, and classified by MinAngle.
 void PrepareEdgeRollShapes(TEdgeRollVars& vars);
+// The same in two steps: the first needs no MinAngle, and shows whether anything is left to roll.
+void CopyEdgeRollSource(TEdgeRollVars& vars);
+void ClassifyEdgeRollSource(TEdgeRollVars& vars);
 
 // Outer contours clockwise and holes counter-clockwise, so that the face lies to the right of every closed path.
 void OrientEdgeRollPaths(TKeloShapes& shapes);

@@ -32,18 +32,26 @@ std::vector<Stretch> StretchesOf(const TSegmentsOrder& runs, double materialWidt
 
 }  // namespace
 
-StripCuts CalculateStripCuts(const TSegmentsOrder& runs, const TEdgeRollM1Params& params) {
+StripCuts CalculateStripCuts(const TSegmentsOrder& runs, const TEdgeRollM1Params& params, std::size_t mostCuts) {
     StripCuts strip;
     for (const TSegmentsOrderOne& run : runs) strip.TotalLength += run.Length;
 
+    const auto tooMany = [&strip] {
+        strip.TooMany = true;
+        return strip;
+    };
     double start = 0, lastCut = 0;
     for (const Stretch& stretch : StretchesOf(runs, params.MaterialWidth)) {
         const double end = start + stretch.Length;
         for (double wanted; (wanted = lastCut + params.EdgeMaxLength) <= end;) {
             if (wanted > strip.TotalLength - kShortestPiece) return strip;
+            // Far enough out, a length is lost in the position that it is added to, and the cuts would never end.
+            if (!(wanted > lastCut)) return tooMany();
             // A bend that is longer than any piece may be stays whole, as a piece of its own.
             lastCut = stretch.Enable ? wanted : start > lastCut + kShortestPiece ? start : end;
-            if (lastCut < strip.TotalLength - kShortestPiece) strip.Cuts.push_back(lastCut);
+            if (lastCut >= strip.TotalLength - kShortestPiece) continue;
+            if (strip.Cuts.size() == mostCuts) return tooMany();
+            strip.Cuts.push_back(lastCut);
         }
         start = end;
     }

@@ -30,9 +30,11 @@ void FixStripFaces(const TKeloOnePath& path, const TEdgeRollM1Params& params, TS
 struct StripCuts {
     std::vector<double> Cuts;  // ascending
     double TotalLength = 0;
+    bool TooMany = false;  // there would be more cuts than were asked for at most; Cuts holds the first of them
 };
 
-// Cuts the strip into pieces of EdgeMaxLength, shorter where a cut would fall into a bend.
-StripCuts CalculateStripCuts(const TSegmentsOrder& runs, const TEdgeRollM1Params& params);
+// Cuts the strip into pieces of EdgeMaxLength, shorter where a cut would fall into a bend. Stops past `mostCuts`.
+StripCuts CalculateStripCuts(const TSegmentsOrder& runs, const TEdgeRollM1Params& params,
+                             std::size_t mostCuts = 1'000'000);
 
 }  // namespace kelo::edge_roll

@@ -35,6 +35,13 @@ TNodeSimpleArr Kinks(const Curves& curves) {
     return kinks;
 }
 
+TNodeSimpleArr PointsOf(const Curves& curves) {
+    TNodeSimpleArr points;
+    for (const CubicBezier& curve : curves)
+        points.insert(points.end(), {curve.Start, curve.StartControl, curve.EndControl, curve.End});
+    return points;
+}
+
 // Two sides of 200 mm that meet at the origin.
 TSbpData Corner(double incoming, double outgoing) {
     return Polyline({Step({}, -200, incoming), {0, 0}, Step({}, 200, outgoing)});
@@ -139,6 +146,15 @@ TEST(Fillet, LegsWithoutLengthMakeNoFalseCornersAndHideNoTrueOnes) {
     const Curves doubled = Fillet(Polygon({{0, 0}, {50, 0}, {50, 0}, {50, 50}, {0, 50}, {0, 0}}), 5);
     EXPECT_EQ(doubled.size(), 9u);
     EXPECT_TRUE(Kinks(doubled).empty());
+    // Nodes a hair apart are one too, even where the second lies back along the side: the corner is rounded as that of
+    // the clean square. The node that closes the outline keeps its place.
+    const Curves clean = Fillet(Square(0, 0, 50), 5);
+    for (const TNodeSimpleArr& nearlyDoubled : {TNodeSimpleArr{{0, 0}, {50, 0}, {49.9996, 0}, {50, 50}, {0, 50}},
+                                                TNodeSimpleArr{{0, 0}, {50, 0}, {50, 50}, {0, 50}, {0, 0.0009}},
+                                                TNodeSimpleArr{{0, 0}, {0.0004, 0.0004}, {50, 0}, {50, 50}, {0, 50}}}) {
+        EXPECT_EQ(PointsOf(Fillet(Polygon(nearlyDoubled), 5)), PointsOf(clean))
+            << testing::PrintToString(nearlyDoubled);
+    }
 
     EXPECT_TRUE(Fillet(Polygon({}), 5).empty());
     EXPECT_EQ(Fillet(Polygon({{3, 4}}), 5).at(0).Start, (TNodeSimple{3, 4}));

@@ -1,6 +1,7 @@
 // The fillet tool through the built DLL.
 #include <cmath>
 
+#include "support/GeometryChecks.h"
 #include "support/GuiTest.h"
 #include "ui/ComponentKey.h"
 
@@ -200,6 +201,35 @@ TEST_F(FilletTool, AFailingHostLeavesTheOriginalOrItsWholeReplacement) {
         }
     }
     EXPECT_GE(hostErrors, 6 * 4);  // Each point is added and given three values.
+}
+
+// Nodes given twice, or a hair apart as where one lies back along a side, are one: the square is rounded as the clean
+// one. An outline without area is written as it stands, never as a broken path.
+TEST_F(FilletTool, NodesOnTopOfEachOtherAreOneNode) {
+    const auto filleted = [&](const ItemPtr& outline) {
+        Drawing() = {};
+        Drawing().Add(outline);
+        EXPECT_EQ(Fillet("5"), Texts{});
+        EXPECT_TRUE(outline->Deleted);
+        return Drawing().NewPaths().at(0)->AnchorsMm();
+    };
+    const std::vector<Point> square{{0, 0}, {50, 0}, {50, 50}, {0, 50}};
+    std::vector<Point> doubled;
+    for (const Point corner : square) doubled.insert(doubled.end(), {corner, corner});
+    const auto clean = filleted(MakePolygon(square));
+    EXPECT_EQ(clean.size(), 10u);
+    EXPECT_EQ(filleted(MakePolygon(doubled)), clean);
+    EXPECT_EQ(filleted(MakePolygon({{0, 0}, {50, 0}, {49.9996, 0}, {50, 50}, {0, 50}, {0, 0.0009}})), clean);
+
+    for (const ItemPtr& outline : {MakePolygon({{10, 10}, {10, 10}, {10, 10}, {10, 10}}), MakePolygon({{10, 10}}),
+                                   MakeRectangle(10, 10, 1e-320, 1e-320)}) {
+        for (const Point anchor : filleted(outline)) EXPECT_TRUE(Near(TNodeSimple{anchor.X, anchor.Y}, {10, 10}, 1e-9));
+    }
+    // It turns straight back at both ends, where the offsets never cross, and starts in the middle of its way back.
+    TNodeSimpleArr alongALine;
+    for (const Point anchor : filleted(MakePolygon({{0, 0}, {50, 0}, {100, 0}})))
+        alongALine.push_back({anchor.X, anchor.Y});
+    EXPECT_TRUE(AllNear(alongALine, {{50, 0}, {0, 0}, {50, 0}, {100, 0}, {50, 0}}, 1e-9));
 }
 
 }  // namespace

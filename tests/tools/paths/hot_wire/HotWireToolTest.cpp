@@ -1,4 +1,5 @@
 // The hot-wire tool through the DLL.
+#include "support/GeometryChecks.h"
 #include "support/GuiTest.h"
 #include "support/PreviewPixels.h"
 
@@ -111,6 +112,55 @@ TEST_F(HotWireTool, RefusesOpenPathsAndAnEmptySelection) {
     RunTool(kTool, [] { EXPECT_EQ(DismissMessage(), "Bad shapes. All paths must be closed!"); });
     Drawing().SelectAll(false);
     RunTool(kTool, [] { EXPECT_EQ(DismissMessage(), "Select shapes."); });
+}
+
+// The wire keeps the user's paths as they are: a node given twice stays twice, and a contour that is a point is cut as
+// a corner point is. Otherwise the join is that of the clean plate.
+TEST_F(HotWireTool, DoubledNodesAndPointsAreJoinedAsTheyStand) {
+    const auto joined = [&](bool doubled) {
+        const auto corners = [doubled](std::vector<Point> corners) {
+            std::vector<Point> given;
+            for (const Point corner : corners) given.insert(given.end(), doubled ? 2 : 1, corner);
+            return MakePolygon(given);
+        };
+        Drawing() = {};
+        Drawing().Add(MakeCompound(
+            {corners({{0, 0}, {200, 0}, {200, 50}, {0, 50}}), corners({{30, 20}, {50, 20}, {50, 30}, {30, 30}})}));
+        if (doubled) {
+            Drawing().Add(MakePolygon({{100, 25}}));
+            Drawing().Add(MakePolygon({{150, 25}, {150, 25}, {150, 25}, {150, 25}}));
+        }
+        Run([&] {
+            Click(0, 50);
+            Click(30, 30);
+            Click(150, 25);
+            Click(100, 25);
+            Dialog.Press("Apply");
+        });
+        std::vector<std::vector<Point>> placed;
+        for (const ItemPtr& path : Drawing().NewPaths()) {
+            placed.push_back(path->AnchorsMm());
+            EXPECT_EQ(placed.back().front(), placed.back().back());
+            for (const Point anchor : placed.back()) EXPECT_TRUE(std::isfinite(anchor.X) && std::isfinite(anchor.Y));
+        }
+        return placed;
+    };
+    const auto withoutRepeats = [](std::vector<std::vector<Point>> paths) {
+        for (std::vector<Point>& anchors : paths) anchors.erase(std::ranges::unique(anchors).begin(), anchors.end());
+        return paths;
+    };
+    const auto clean = joined(false);
+    ASSERT_EQ(clean.size(), 5u);
+    auto doubled = joined(true);
+    ASSERT_EQ(doubled.size(), 6u);
+    // Round the four equal points, across, round the point and back.
+    TNodeSimpleArr points;
+    for (const Point anchor : doubled.back()) points.push_back({anchor.X, anchor.Y});
+    EXPECT_TRUE(AllNear(
+        points, {{150, 25}, {150, 25}, {150, 25}, {150, 25}, {150, 25}, {100, 25}, {100, 25}, {150, 25}}, 1e-9));
+    doubled.pop_back();
+    EXPECT_EQ(withoutRepeats(doubled), withoutRepeats(clean));
+    EXPECT_EQ(doubled.back().size(), 2 * clean.back().size() - 3);
 }
 
 }  // namespace

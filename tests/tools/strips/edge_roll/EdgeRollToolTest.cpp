@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "support/GuiTest.h"
+#include "tools/strips/edge_roll/Limits.h"
 
 namespace kelo {
 namespace {
@@ -197,6 +198,162 @@ TEST_F(EdgeRollTool, PlacesNothingWhenCancelledOrRefused) {
     RunTool(kEdgeRoll, [] { EXPECT_EQ(DismissMessage(), "Select shapes."); });
     StandIn->Active.reset();
     RunTool(kEdgeRoll, [] { EXPECT_EQ(DismissMessage(), "Create document"); });
+}
+
+// A contour to cut: closed, with area, and without two edges that cross or touch but where they follow one another.
+testing::AssertionResult IsSimpleContour(const std::vector<PathPoint>& points) {
+    std::vector<Point> corners;
+    for (const PathPoint& point : points) corners.push_back(point.Anchor);
+    if (corners.size() < 4 || corners.front() != corners.back()) return testing::AssertionFailure() << "not closed";
+    double area = 0;
+    for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
+        area += corners[i].X * corners[i + 1].Y - corners[i + 1].X * corners[i].Y;
+    }
+    if (!(std::abs(area) > 1e-6)) return testing::AssertionFailure() << "no area";
+    const auto side = [](Point a, Point b, Point c) { return (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X); };
+    const std::size_t edges = corners.size() - 1;
+    for (std::size_t i = 0; i < edges; ++i) {
+        for (std::size_t j = i + 2; j < edges; ++j) {
+            if (i == 0 && j == edges - 1) continue;
+            const Point a = corners[i], b = corners[i + 1], c = corners[j], d = corners[j + 1];
+            const double abc = side(a, b, c), abd = side(a, b, d), cda = side(c, d, a), cdb = side(c, d, b);
+            if (abc * abd <= 0 && cda * cdb <= 0 &&
+                std::max(std::min(a.X, b.X), std::min(c.X, d.X)) <= std::min(std::max(a.X, b.X), std::max(c.X, d.X)) &&
+                std::max(std::min(a.Y, b.Y), std::min(c.Y, d.Y)) <= std::min(std::max(a.Y, b.Y), std::max(c.Y, d.Y))) {
+                return testing::AssertionFailure() << "edges " << i << " and " << j << " meet";
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// An outline that runs out and back has no area but a length: each method rolls it, and the thick ones say that its
+// turns cannot be bent.
+TEST_F(EdgeRollTool, RollsAnOutlineWithoutAreaAndSaysWhereItCannotBend) {
+    Drawing().SelectAll(false);
+    Drawing().Add(MakePolygon({{0, 0}, {100, 0}, {100, 0}}));
+    for (const char* method : {"Smooth edge", "Sharp edge", "Without material thickness"}) {
+        SCOPED_TRACE(method);
+        Texts messages;
+        Run([&] {
+            At("MethodCB").Select(method);
+            Dialog.Press("OK");
+            messages = DismissMessages();
+        });
+        ASSERT_EQ(messages.size(), std::string_view(method) == "Without material thickness" ? 0u : 1u);
+        for (const std::string& message : messages) {
+            EXPECT_TRUE(message.starts_with("Some segments in objects causes problems!")) << message;
+        }
+        int contours = 0;
+        for (const ItemPtr& path : Drawing().NewPaths()) {
+            if (path->Stroke->Shown() == kBlack) {
+                ++contours;
+                EXPECT_TRUE(IsSimpleContour(path->Points));
+            }
+            Delete(path);
+        }
+        EXPECT_GT(contours, 0);
+    }
+}
+
+// Outlines past any sheet, and outlines without length: each is refused once, before the dialog or at OK, and the
+// drawing keeps every path as it was.
+struct Refusal {
+    const char* Name;
+    std::function<ItemPtr()> Make;
+    const char* Message;
+    bool AtOK = false;  // needs the strips cut every 100 mm
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* stream) {
+    *stream << refusal.Name;
+}
+
+ItemPtr WithHandlesOut(double distance) {
+    ItemPtr square = MakeRectangle(0, 0, 100, 100);
+    for (PathPoint& point : square->Points) {
+        point.Left = FromMm({ToMm(point.Anchor).X - distance, ToMm(point.Anchor).Y});
+        point.Right = FromMm({ToMm(point.Anchor).X + distance, ToMm(point.Anchor).Y});
+    }
+    return square;
+}
+
+std::function<ItemPtr()> Polygon(const std::vector<Point>& corners) {
+    return [corners] { return MakePolygon(corners); };
+}
+
+std::function<ItemPtr()> Square(double left, double bottom, double side) {
+    return [=] { return MakeRectangle(left, bottom, side, side); };
+}
+
+using edge_roll::kNoLengthMessage, edge_roll::kTooFarMessage, edge_roll::kTooLargeMessage;
+const Refusal kRefusals[] = {
+    {"SquareOf1e30", Square(0, 0, 1e30), kTooFarMessage},
+    {"HandlesOut1e30", [] { return WithHandlesOut(1e30); }, kTooFarMessage},
+    {"SquareAt1e30", Square(1e30, 1e30, 50), kTooFarMessage},
+    {"FourEqualPoints", Polygon({{5, 5}, {5, 5}, {5, 5}, {5, 5}}), kNoLengthMessage},
+    {"OnePoint", Polygon({{5, 5}}), kNoLengthMessage},
+    {"SquareOf1e_320", Square(0, 0, 1e-320), kNoLengthMessage},
+    {"SquareOf1km", Square(0, 0, 1e6), kTooLargeMessage, true},
+};
+
+struct EdgeRollRefusal : GuiTest, testing::WithParamInterface<Refusal> {};
+
+TEST_P(EdgeRollRefusal, SaysOnceAndChangesNothing) {
+    const ItemPtr outline = Drawing().Add(GetParam().Make());
+    const std::vector<PathPoint> points = outline->Points;
+    Texts messages;
+    RunTool(kEdgeRoll, [&] {
+        if (GetParam().AtOK) {
+            const Window dialog = WaitForWindow("TEdgeRoll2021Fm");
+            dialog.Control("M1UseEdgeMaxLength").SetChecked(true);
+            dialog.Control("M1EdgeMaxLength").Type("100");
+            dialog.Press("OK");
+            messages = DismissMessages();
+            // Open still, for a longer edge max length.
+            dialog.Press("Cancel");
+        } else {
+            messages = DismissMessages();
+            EXPECT_FALSE(OpenWindow("TEdgeRoll2021Fm"));
+        }
+    });
+    EXPECT_EQ(messages, Texts{GetParam().Message});
+    EXPECT_TRUE(Drawing().NewItems().empty());
+    EXPECT_FALSE(outline->Deleted);
+    EXPECT_EQ(outline->Points, points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlines, EdgeRollRefusal, testing::ValuesIn(kRefusals), testing::PrintToStringParamName());
+
+// Nodes given twice, as some converters write them, are taken once: every method places what the clean outline gives.
+TEST_F(EdgeRollTool, TakesDoubledNodesOnce) {
+    Drawing().SelectAll(false);
+    const std::vector<Point> corners{{0, 0}, {0, 50}, {100, 50}, {100, 0}};
+    std::vector<Point> doubled;
+    for (const Point corner : corners) doubled.insert(doubled.end(), {corner, corner});
+    for (const char* method : {"Smooth edge", "Sharp edge", "Without material thickness"}) {
+        SCOPED_TRACE(method);
+        std::vector<std::vector<PathPoint>> placed[2];
+        for (const bool twice : {false, true}) {
+            const ItemPtr outline = Drawing().Add(MakePolygon(twice ? doubled : corners));
+            Run([&] {
+                At("MethodCB").Select(method);
+                Dialog.Press("OK");
+            });
+            for (const ItemPtr& path : Drawing().NewPaths()) {
+                EXPECT_TRUE(std::ranges::all_of(path->Points, [](const PathPoint& point) {
+                    return std::isfinite(point.Anchor.X + point.Anchor.Y + point.Left.X + point.Left.Y + point.Right.X +
+                                         point.Right.Y);
+                }));
+                EXPECT_TRUE(path->Stroke->Shown() != kBlack || IsSimpleContour(path->Points));
+                placed[twice].push_back(path->Points);
+                Delete(path);
+            }
+            Delete(outline);
+        }
+        EXPECT_FALSE(placed[0].empty());
+        EXPECT_EQ(placed[0], placed[1]);
+    }
 }
 
 }  // namespace
