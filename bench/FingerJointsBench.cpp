@@ -18,7 +18,7 @@ Work JoiningOf(const TKeloOneShape& shape) {
     selection.AddShape(shape);
     return [selection] {
         const TKeloShapes faces = finger_shapes::PrepareFingerJointShapes(selection, false);
-        benchmark::DoNotOptimize(finger_shapes::BuildFingerJointsOnShapes(faces, {}).value());
+        benchmark::DoNotOptimize(finger_shapes::BuildFingerJointsOnShapes(faces, {}).Joints.value());
     };
 }
 

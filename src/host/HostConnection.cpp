@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/ErrorText.h"
 #include "ui/KeloDialogs.h"
 
 namespace kelo {
@@ -35,7 +36,7 @@ THostState GetHostState() {
     try {
         Connect();
     } catch (const std::exception& error) {
-        ShowHostError(error.what());
+        ShowHostError(error);
         return state;
     }
     state.Connected = true;
@@ -70,6 +71,10 @@ void ReleaseHostApplication() {
 
 void ShowHostError(const std::string& message) {
     ShowMessageDialog("Error place shapes: " + message);
+}
+
+void ShowHostError(const std::exception& error) {
+    ShowHostError(ErrorText(error));
 }
 
 void ShowSelectionError(const std::string& message) {

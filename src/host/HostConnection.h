@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "platform/Automation.h"
@@ -32,6 +33,8 @@ void ReleaseHostApplication();
 
 // Tells the user that the host refused something, and why.
 void ShowHostError(const std::string& message);
+// In the words of ErrorText.
+void ShowHostError(const std::exception& error);
 
 // Tells the user why no tool can work on the selection.
 void ShowSelectionError(const std::string& message);

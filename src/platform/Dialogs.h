@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/ErrorText.h"
+
 namespace kelo {
 
 // The caption of message boxes.
@@ -25,7 +27,7 @@ void ShowingErrors(const Work& work) {
     try {
         work();
     } catch (const std::exception& error) {
-        ShowMessageBox(error.what(), MessageIcon::Error);
+        ShowMessageBox(ErrorText(error), MessageIcon::Error);
     } catch (...) {
         ShowMessageBox("Unknown error.", MessageIcon::Error);
     }

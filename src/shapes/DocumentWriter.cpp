@@ -97,7 +97,7 @@ HostItem WriteOneItem(Paths paths, Style style) {
         const AutomationObject item = Writer(style).Write(paths);
         return item ? std::make_shared<const AutomationObject>(item) : nullptr;
     } catch (const std::exception& error) {
-        ShowHostError(error.what());
+        ShowHostError(error);
         return nullptr;
     }
 }
@@ -117,7 +117,7 @@ bool PlaceShapes(const TKeloShapes& shapes) {
         for (const TKeloOneShape& shape : shapes.Shapes()) writer.Write(shape.Curve.Paths());
         return true;
     } catch (const std::exception& error) {
-        ShowHostError(error.what());
+        ShowHostError(error);
         return false;
     }
 }

@@ -18,7 +18,7 @@ bool CollectSelectionWaiting(TKeloShapes& shapes, bool leaveConvertedToCurves, b
         window.Run([&] { read = shapes.CollectDataFromSelection(leaveConvertedToCurves, ignoreClipped); });
     } catch (const std::exception& error) {
         // Only the document, its activation and the selection itself get here: without a word the tool would just end.
-        ShowHostError(error.what());
+        ShowHostError(error);
         return false;
     }
     return read;

@@ -35,7 +35,7 @@ void RunDivideTool() {
         TProgressWindow window("TDevFM");
         window.Run([&] { DivideCompoundPaths(ShapeData, window); });
     } catch (const std::exception& error) {
-        ShowHostError(error.what());
+        ShowHostError(error);
     }
 }
 

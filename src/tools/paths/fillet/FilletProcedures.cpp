@@ -74,7 +74,7 @@ void RunFillet(const TShapeData& data, const FilletSettings& settings) try {
                        .Method = settings.nnTubeRoundV,
                        .Force = settings.nnTubeRoundForce});
 } catch (const std::exception& error) {
-    ShowHostError(error.what());
+    ShowHostError(error);
 }
 
 }  // namespace kelo::fillet

@@ -107,13 +107,13 @@ bool TFingerJointShapeFm::Build() {
         ShowError("Bad parameters.", kMessageCaption);
         return false;
     }
-    std::optional<TKeloShapes> joints = BuildFingerJointsOnShapes(FaceShapes, params);
-    const bool built = joints.has_value();
-    JointShapes = std::move(joints).value_or(TKeloShapes());
+    JointsBuild joints = BuildFingerJointsOnShapes(FaceShapes, params);
+    const bool built = joints.Joints.has_value();
+    JointShapes = std::move(joints.Joints).value_or(TKeloShapes());
     // One result after another keeps the user's zoom.
     ShowFingerJointShapePreview(!built || !ButtonOK.Visible());
     ButtonOK.SetVisible(built);
-    if (!built) ShowError("Bad shapes or parameters! Cannot process.", kMessageCaption);
+    if (!built) ShowError(std::string(joints.Failure), kMessageCaption);
     return built;
 }
 

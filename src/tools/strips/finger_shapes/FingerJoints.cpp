@@ -3,6 +3,7 @@
 #include "tools/strips/finger_shapes/FingeredEdge.h"
 #include "tools/strips/finger_shapes/RunLayout.h"
 #include "tools/strips/finger_shapes/RunStrip.h"
+#include "tools/strips/finger_shapes/WorkBounds.h"
 
 namespace kelo::finger_shapes {
 namespace {
@@ -24,8 +25,12 @@ void AppendJoinedPath(TKeloOneCurve& curve, const TKeloOnePath& path) {
     }
 }
 
-// Whether an edge of the approximation meets another that is not its neighbour; touching counts.
-bool CrossesItself(TKeloOnePath path) {
+// The approximation without repeated nodes.
+struct Polyline {
+    TNodeSimpleArr Nodes;
+    bool Closed = false;  // ends where it starts
+};
+Polyline PolylineOf(TKeloOnePath path) {
     path.ApproximatePath(kFineLevel);
     TNodeSimpleArr nodes;
     for (const TKeloOneSegment& segment : path.Segments()) {
@@ -34,7 +39,29 @@ bool CrossesItself(TKeloOnePath path) {
         }
     }
     const bool closed = !nodes.empty() && PointDistance(nodes.front(), nodes.back()) <= kSamePoint;
-    return FindSelfCrossing(nodes, closed, kSamePoint).has_value();
+    return {std::move(nodes), closed};
+}
+
+// Whether an edge of the approximation meets another that is not its neighbour; touching counts.
+bool CrossesItself(const TKeloOnePath& path) {
+    const Polyline polyline = PolylineOf(path);
+    return FindSelfCrossing(polyline.Nodes, polyline.Closed, kSamePoint).has_value();
+}
+
+// Whether two edges cross inside both. An outline that only touches itself, where it runs out and back along a line of
+// no width or meets itself at a node, has no crossing of its own to hand on.
+bool CrossesItselfInsideEdges(const TKeloOnePath& path) {
+    const Polyline polyline = PolylineOf(path);
+    const TNodeSimpleArr& nodes = polyline.Nodes;
+    return AnyEdgesMeet(nodes, polyline.Closed, [&](int i, int j) {
+        const std::optional<TNodeSimple> crossing =
+            SegmentIntersection(nodes[i], nodes[i + 1], nodes[j], nodes[j + 1], kSamePoint);
+        const auto atEnd = [&](int edge) {
+            return PointDistance(*crossing, nodes[edge]) <= kSamePoint ||
+                   PointDistance(*crossing, nodes[edge + 1]) <= kSamePoint;
+        };
+        return crossing && !atEnd(i) && !atEnd(j);
+    });
 }
 
 bool AddOutline(FaceParts& parts, const TKeloOnePath& outline, TNodeSimple stripCursor, const JointParams& params) {
@@ -56,7 +83,7 @@ bool AddOutline(FaceParts& parts, const TKeloOnePath& outline, TNodeSimple strip
     }
     // Where a corner is too sharp for the fingers, notches run into each other, or pieces into the outline: that would
     // cut the sheet wrong. An outline that crosses itself already is the drawing's own.
-    if (params.Fingers && CrossesItself(notched) && !CrossesItself(outline)) return false;
+    if (params.Fingers && CrossesItself(notched) && !CrossesItselfInsideEdges(outline)) return false;
     parts.Outlines.Curve.AddPath(outline);
     return number > 0;
 }
@@ -104,16 +131,18 @@ void PlaceFaceParts(TKeloShapes& result, FaceParts parts, TNodeSimple& cursor, c
 
 }  // namespace
 
-std::optional<TKeloShapes> BuildFingerJointsOnShapes(const TKeloShapes& faces, const JointParams& params) {
+JointsBuild BuildFingerJointsOnShapes(const TKeloShapes& faces, const JointParams& params) {
+    const std::optional<std::string_view> refusal = RefuseOversizedWork(faces, params);
+    if (refusal) return {std::nullopt, *refusal};
     TKeloShapes result;
     TNodeSimple cursor{faces.BoundBox().Left, faces.BoundBox().Bottom - params.Depth};
     for (const TKeloOneShape& face : faces.Shapes()) {
         if (!face.Curve.HasPath()) continue;
         std::optional<FaceParts> parts = BuildFaceParts(face, params);
-        if (!parts) return std::nullopt;
+        if (!parts) return {std::nullopt, kCannotProcess};
         PlaceFaceParts(result, std::move(*parts), cursor, params);
     }
-    return result;
+    return {std::move(result), {}};
 }
 
 }  // namespace kelo::finger_shapes

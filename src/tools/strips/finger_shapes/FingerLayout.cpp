@@ -1,6 +1,7 @@
 #include "tools/strips/finger_shapes/FingerLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/BoxIndex.h"
 #include "platform/Numbers.h"
@@ -76,19 +77,48 @@ public:
 
     // Only Width and Curve are set, and without the allowances.
     TOneFingerArr LayPeriods() && {
-        for (int from = 0, to; from < FLast; from = to) {
-            to = StraightStretchEnd(from);
-            if (ExceedsPeriod(from, to) && (to == FLast || ExceedsPeriod(to, FLast))) {
+        ForEachStretch([&](int from, int to, bool straight) {
+            if (straight) {
                 LayStraight(Usable(from, to));
             } else {
-                to = CurvedStretchEnd(from);
                 LayCurved(from, Usable(from, to));
             }
-        }
+        });
         return std::move(FPeriods);
     }
 
+    // Every curved period is at least the shortest long, and a stretch that is shorter still gets one.
+    PeriodCount CountPeriods() const {
+        PeriodCount count;
+        ForEachStretch([&](int from, int to, bool straight) {
+            const double length = Usable(from, to);
+            if (straight) {
+                count.All += StraightCount(length);
+            } else {
+                const double most = std::max(1.0, std::floor(length / FLeast) + 1);
+                count.All += most;
+                count.Curved += most;
+            }
+        });
+        return count;
+    }
+
 private:
+    template <class Visit>
+    void ForEachStretch(const Visit& visit) const {
+        for (int from = 0, to; from < FLast; from = to) {
+            to = StraightStretchEnd(from);
+            const bool straight = ExceedsPeriod(from, to) && (to == FLast || ExceedsPeriod(to, FLast));
+            if (!straight) to = CurvedStretchEnd(from);
+            visit(from, to, straight);
+        }
+    }
+
+    // As a double, which holds the count of any length.
+    double StraightCount(double length) const {
+        return std::floor((length + kRoundingError) / (2 * FParams.MaxFinger)) + 1;
+    }
+
     const TKeloOneSegment& Segment(int index) const { return FRun.Path.Segment(index); }
     double Usable(int from, int to) const { return FOffsets[to] - FOffsets[from]; }
     bool ExceedsPeriod(int from, int to) const { return Usable(from, to) > FLeast + kRoundingError; }
@@ -112,7 +142,7 @@ private:
     }
 
     void LayStraight(double length) {
-        const int count = Trunc((length + kRoundingError) / (2 * FParams.MaxFinger)) + 1;
+        const int count = Trunc(StraightCount(length));
         FPeriods.insert(FPeriods.end(), count, {.Width = length / count});
     }
 
@@ -153,6 +183,10 @@ private:
 };
 
 }  // namespace
+
+PeriodCount MostPeriods(const Run& run, const JointParams& params) {
+    return Layout(run, params).CountPeriods();
+}
 
 TOneFingerArr LayoutFingers(const Run& run, const JointParams& params) {
     TOneFingerArr fingers = Layout(run, params).LayPeriods();

@@ -21,4 +21,11 @@ using TOneFingerArr = std::vector<TOneFinger>;
 // At least one period. The first and the last also hold the run's allowances, so that the widths add up to its length.
 TOneFingerArr LayoutFingers(const Run& run, const JointParams& params);
 
+// At least as many periods as LayoutFingers lays on the run, from the lengths of its segments alone: exactly as many on
+// straight stretches, and on a curved stretch as many as its shortest periods would fill.
+struct PeriodCount {
+    double All = 0, Curved = 0;
+};
+PeriodCount MostPeriods(const Run& run, const JointParams& params);
+
 }  // namespace kelo::finger_shapes

@@ -1,5 +1,6 @@
 // The tool for joints on shapes, through the built DLL.
 #include <algorithm>
+#include <cmath>
 
 #include "support/GuiTest.h"
 
@@ -19,6 +20,34 @@ protected:
             dialog.Press("Apply");
             dialog.Press("OK");
         });
+    }
+
+    // What one outline alone gives: the points of every path placed, and every message on the way.
+    struct Outcome {
+        std::vector<std::vector<PathPoint>> Placed;
+        std::vector<std::string> Messages;
+    };
+    Outcome JoinAlone(const ItemPtr& outline) {
+        Drawing() = {};
+        Drawing().Add(outline);
+        const std::vector<PathPoint> drawn = outline->Points;
+        Outcome outcome;
+        InDialog([&](const Window& dialog) {
+            dialog.Press("Apply");
+            outcome.Messages = DismissMessages();
+            dialog.Press(dialog.Control("OK").Visible() ? "OK" : "Cancel");
+            std::ranges::copy(DismissMessages(), std::back_inserter(outcome.Messages));
+        });
+        EXPECT_EQ(outline->Points, drawn);
+        EXPECT_FALSE(outline->Deleted);
+        for (const ItemPtr& path : Drawing().NewPaths()) {
+            for (const PathPoint& point : path->Points) {
+                const double sum = point.Anchor.X + point.Anchor.Y + point.Left.X + point.Left.Y + point.Right.X;
+                EXPECT_TRUE(std::isfinite(sum + point.Right.Y));
+            }
+            outcome.Placed.push_back(path->Points);
+        }
+        return outcome;
     }
 };
 
@@ -127,6 +156,56 @@ TEST_F(FingerShapesTool, SurvivesAwkwardSelectionsAndAFailingHost) {
         dialog.Press("OK");
         EXPECT_TRUE(DismissMessage().starts_with("Error place shapes: "));
     });
+}
+
+// A readable sentence of ours, not the text of a library's exception.
+bool IsReadable(const std::string& message) {
+    for (const char* library : {"std::", "vector", "bad_alloc", "_M_", "basic_string", "length_error"}) {
+        if (message.find(library) != message.npos) return false;
+    }
+    return !message.empty() && message.back() == '.';
+}
+
+TEST_F(FingerShapesTool, GivesTheCleanResultOrOneMessageForEveryOddOutline) {
+    const Outcome clean = JoinAlone(MakeRectangle(0, 0, 50, 50));
+    ASSERT_EQ(clean.Messages, std::vector<std::string>());
+    ASSERT_EQ(clean.Placed.size(), 5u) << "the notched square and its four strips";
+
+    constexpr char kBadShapes[] = "Bad shapes or parameters! Cannot process.";
+    constexpr char kTooFar[] = "The shapes lie too far from the origin of the document.";
+    constexpr char kTooManyFingers[] = "Too many fingers: the outlines are too long for fingers of this size.";
+    const struct {
+        const char* Name;
+        ItemPtr Outline;
+        const char* Refusal;  // or the clean square's result
+    } cases[] = {
+        {"every node doubled", MakePolygon({{0, 0}, {0, 0}, {50, 0}, {50, 0}, {50, 50}, {50, 50}, {0, 50}, {0, 50}}),
+         nullptr},
+        {"the first node again at the end", MakePolygon({{0, 0}, {50, 0}, {50, 50}, {0, 50}, {0, 0}}), nullptr},
+        {"four equal points", MakePolygon({{5, 5}, {5, 5}, {5, 5}, {5, 5}}), kBadShapes},
+        {"a closed path of one point", MakePolygon({{5, 5}}), kBadShapes},
+        {"a square of side 1e-320", MakeRectangle(0, 0, 1e-320, 1e-320), kBadShapes},
+        {"a spike of no width", MakePolygon({{0, 0}, {50, 0}, {50, 50}, {25, 50}, {25, 150}, {25, 50}, {0, 50}}),
+         kBadShapes},
+        {"a square at 1e30 from the origin", MakeRectangle(1e30, 1e30, 50, 50), kTooFar},
+        {"a square of side 1e30", MakeRectangle(0, 0, 1e30, 1e30), kTooFar},
+        {"a square of side 1e7", MakeRectangle(0, 0, 1e7, 1e7), kTooManyFingers},
+        {"a side with handles 1e7 out", MakePath("M 0 0 C 0 -1e7 50 -1e7 50 0 L 50 50 L 0 50 Z"), kTooManyFingers},
+        // Its curve is a loop 740 km long and 50 mm wide, too narrow for notches on both sides.
+        {"a side with handles 1e6 out", MakePath("M 0 0 C 0 -1e6 50 -1e6 50 0 L 50 50 L 0 50 Z"), kBadShapes},
+    };
+    for (const auto& [name, outline, refusal] : cases) {
+        SCOPED_TRACE(name);
+        const Outcome outcome = JoinAlone(outline);
+        if (refusal) {
+            EXPECT_EQ(outcome.Messages, std::vector<std::string>{refusal});
+            EXPECT_TRUE(outcome.Placed.empty());
+        } else {
+            EXPECT_EQ(outcome.Messages, std::vector<std::string>());
+            EXPECT_EQ(outcome.Placed, clean.Placed);
+        }
+        for (const std::string& message : outcome.Messages) EXPECT_TRUE(IsReadable(message)) << message;
+    }
 }
 
 TEST_F(FingerShapesTool, KeepsItsSettingsAndRegroupsOnlyOnOpening) {

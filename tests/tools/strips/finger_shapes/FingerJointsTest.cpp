@@ -17,7 +17,7 @@ TKeloShapes FacesOf(const std::vector<TKeloOnePath>& paths, bool lockOrder = fal
 }
 
 TKeloShapes Joints(const std::vector<TKeloOnePath>& paths, const JointParams& params = {}) {
-    return BuildFingerJointsOnShapes(FacesOf(paths), params).value();
+    return BuildFingerJointsOnShapes(FacesOf(paths), params).Joints.value();
 }
 
 TKeloOnePath Reversed(TKeloOnePath path) {
@@ -262,9 +262,9 @@ TEST(FingerJoints, FacesTakeTheirOwnHolesAndFollowOneAnother) {
 TEST(FingerJoints, RefusesRunsThatAreTooShort) {
     for (const TKeloOnePath& path : {HostRectangle({}, 100, 15), HostPolygon({{0, 0}, {100, 0}, {100, 0.1}}),
                                      HostPolyline({{5, 5}, {5, 5}}), TKeloOnePath()}) {
-        EXPECT_FALSE(BuildFingerJointsOnShapes(FacesOf({HostCircle({500, 0}, 50), path}), {}));
+        EXPECT_FALSE(BuildFingerJointsOnShapes(FacesOf({HostCircle({500, 0}, 50), path}), {}).Joints);
     }
-    EXPECT_TRUE(BuildFingerJointsOnShapes(FacesOf({HostRectangle({0.1, 0.7}, 100, 20)}), {}));
+    EXPECT_TRUE(BuildFingerJointsOnShapes(FacesOf({HostRectangle({0.1, 0.7}, 100, 20)}), {}).Joints);
     EXPECT_TRUE((JointParams{.MinFinger = 20}.Valid()));
     EXPECT_FALSE((JointParams{.MinFinger = 21}.Valid()));
     EXPECT_FALSE((JointParams{.MaterialWidth = 25}.Valid()));
@@ -284,7 +284,7 @@ double BodyEnd(const TKeloOnePath& strip, double fingerHeight) {
 // every notch has its finger at the same distance.
 void ExpectSoundCorners(const TKeloOneShape& shape, const JointParams& params) {
     const TKeloShapes faces = PrepareFingerJointShapes(SetOf({shape}), false);
-    const std::optional<TKeloShapes> joints = BuildFingerJointsOnShapes(faces, params);
+    const std::optional<TKeloShapes> joints = BuildFingerJointsOnShapes(faces, params).Joints;
     ASSERT_TRUE(joints);
     const std::vector<TKeloOnePath> strips = StripsOf(*joints);
     const double width = params.MaterialWidth;
@@ -378,14 +378,19 @@ TEST(FingerJoints, RefusesCornersThatNoFingersClear) {
         // The notches on both sides of a sharp tip run into each other, with or without the tip's allowance.
         {"acute", HostPolygon({{0, 0}, {200, 0}, {60, 130}}), {.MaterialWidth = 8}},
         {"acute, no allowance", HostPolygon({{0, 0}, {200, 0}, {60, 130}}), {.ProcessCorners = false}},
+        // The outline only touches itself, out and back along a line of no width: its notches cross the spike.
+        {"spike", HostPolygon({{0, 0}, {50, 0}, {50, 50}, {25, 50}, {25, 150}, {25, 50}, {0, 50}}), {}},
+        {"two squares that share a corner",
+         HostPolygon({{0, 0}, {60, 0}, {60, 60}, {120, 60}, {120, 120}, {60, 120}, {60, 60}, {0, 60}}),
+         {}},
     };
     for (const auto& [name, outline, params] : cases) {
-        EXPECT_FALSE(BuildFingerJointsOnShapes(FacesOf({outline}), params)) << name;
+        EXPECT_FALSE(BuildFingerJointsOnShapes(FacesOf({outline}), params).Joints) << name;
     }
     // A side of 26 leaves its last gap of 6.5 mm as it was.
-    EXPECT_TRUE(BuildFingerJointsOnShapes(FacesOf({HostRectangle({}, 26, 26)}), {.MaterialWidth = 6}));
+    EXPECT_TRUE(BuildFingerJointsOnShapes(FacesOf({HostRectangle({}, 26, 26)}), {.MaterialWidth = 6}).Joints);
     // An outline that crosses itself is the drawing's own.
-    EXPECT_TRUE(BuildFingerJointsOnShapes(FacesOf({HostPolygon({{0, 0}, {200, 0}, {0, 200}, {200, 200}})}), {}));
+    EXPECT_TRUE(BuildFingerJointsOnShapes(FacesOf({HostPolygon({{0, 0}, {200, 0}, {0, 200}, {200, 200}})}), {}).Joints);
 }
 
 // Cusps, loops and curves that run back along themselves, on a coarse grid where such things are common.
@@ -398,7 +403,7 @@ TEST(FingerJoints, TangledOutlinesGiveClosedFiniteResults) {
         for (TNodeSimple& node : chain) node = {60 * pick(3), 60 * pick(2)};
         chain.push_back(chain.front());
         const JointParams params{.MaterialWidth = 1 + pick(20), .MinFinger = 3 + pick(15), .THAngle = 5 + pick(176)};
-        const auto joints = BuildFingerJointsOnShapes(FacesOf({HostPath(chain)}), params);
+        const auto joints = BuildFingerJointsOnShapes(FacesOf({HostPath(chain)}), params).Joints;
         if (!joints) continue;
         ++built;
         EXPECT_TRUE(AllFinite(*joints));
