@@ -333,6 +333,34 @@ TEST(CassetteSteppedTabs, NoKnobHangsPastTheTabsTipToBeCutAlongTwice) {
     }
 }
 
+// A round slot 10 wide keeps a straight wall only when it is at least 10 long: its end's round reaches 5 above the
+// centre, and the round of its mouth starts 5 above the channel. On a flange of 50 with the slot's axis 20 in, mounted
+// 110 above the face's bottom edge at y = 100 and a channel 20 high, a slot of exactly 10 runs its walls from the
+// channel at y = 185 to 205 up to the centre at y = 210. A shorter one is left out, on every method with stud notches.
+TEST(CassetteStudNotches, ASlotShorterThanItIsWideIsLeftOutRatherThanCutBackOverItself) {
+    for (const int method :
+         {kFacadeWithMounts, kFacadeWithMounts2, kFacadeOverlap2HoleOnEdge, kFacadeOverlapDouble, kFacadeOverlap3}) {
+        for (const double length : {9.0, 9.99, 10.0}) {
+            SCOPED_TRACE(testing::Message() << "method " << method << ", slot length " << length);
+            CassetteParams p = Small(method);
+            p.PH = 1000, p.PW2 = 200;
+            p.NMethod = kRoundStudNotches, p.NSCE = true;
+            p.NLY1 = p.NRY1 = 110;
+            p.NSR = 10, p.NSCT = length, p.NSCB = 20;
+            const Blank blank(p);
+            const bool fits = length >= p.NSR;
+            EXPECT_EQ(blank.Reported, fits ? Messages{} : Messages{"Cannot place mounts with this parameters."});
+            ASSERT_GT(blank.Result.ShapeCount(), 0);
+            EXPECT_TRUE(CutsEachLineOnce(blank.Paths(0)[0], 0));
+            if (method == kFacadeWithMounts) {
+                const TNodeSimpleArr notch{{0, 185},  {30, 185}, {35, 190}, {35, 210},
+                                           {30, 215}, {25, 210}, {20, 205}, {0, 205}};
+                EXPECT_EQ(bool(Includes(blank.Contour(), notch)), fits);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryMethod, CassetteWorkshop, testing::Range(0, int{kMethodCount}));
 
 }  // namespace
