@@ -31,6 +31,13 @@ NotchSize ChosenNotch(const CassetteParams& p) {
     return p.NSCE ? NotchSize{customTop, customTop + p.NSCB} : StandardNotch(p);
 }
 
+// A round slot's straight wall runs from the centre of its end down to where the round of its mouth begins, half the
+// slot's width above the channel. A slot shorter than it is wide has no such wall: its cut would run back up past the
+// end's centre.
+bool SlotHasWalls(const CassetteParams& p) {
+    return p.NMethod != kRoundStudNotches || ChosenNotch(p).ChannelTop >= p.NSR / 2;
+}
+
 bool MountsFit(const CassetteParams& p, const Heights& left, const Heights& right) {
     const bool mitredSides = p.Method == kFacadeWithMounts || p.Method == kFacadeOverlap3;
     const double mitre = mitredSides ? std::max(p.PL, p.PR) : 0;
@@ -41,7 +48,7 @@ bool MountsFit(const CassetteParams& p, const Heights& left, const Heights& righ
     if (std::max(left.back(), right.back()) + mitre > p.PH) return false;
 
     const double notchDepth = std::max(StandardNotch(p).ChannelBottom, ChosenNotch(p).ChannelBottom);
-    return screws || std::min(left.front(), right.front()) - notchDepth - mitre >= 0;
+    return screws || (std::min(left.front(), right.front()) - notchDepth - mitre >= 0 && SlotHasWalls(p));
 }
 
 void AddScrewHoles(CassetteBuild& build, const Heights& left, const Heights& right) {

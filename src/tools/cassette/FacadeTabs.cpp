@@ -1,6 +1,10 @@
 // Facade cassettes with mitred side flanges. The top and bottom flanges carry a triangular tab at each end, which
 // folds into the mitre.
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <variant>
+#include <vector>
 
 #include "tools/cassette/Accessories.h"
 #include "tools/cassette/Builders.h"
@@ -46,13 +50,73 @@ EndCut HungTabCut(const CassetteParams& p, const FlangeEnd& end, double topStep)
     return Tab(end, p.DZAHalfCot) + EndCut{end.OnBend(inset), end.OnEdge(inset)};
 }
 
+constexpr char kCannotCreateBottomLip[] = "Cannot create the bottom lip with this parameters.";
+
+// The outer ends of a flange's two cuts bound its lip's edge.
+double LipLength(const Flange& flange, const EndCut& start, const EndCut& finish) {
+    const auto outer = [](const EndCut& cut) { return std::get<TNodeSimple>(cut.back()); };
+    return Dot(outer(finish) - outer(start), flange.Start.Inward);
+}
+
+// The cut without what lies beyond the bend, and without what would run along the bend towards the lip's place: the
+// flange then ends on its bend.
+EndCut ToTheBend(const FlangeEnd& end, EndCut cut) {
+    constexpr double kOnTheBend = 1e-7;
+    const auto node = [](const EndCut::value_type& step) { return std::get_if<TNodeSimple>(&step); };
+    const auto past = [&end](TNodeSimple at) { return Dot(at - end.Corner, end.Outward) - end.Pass; };
+    const auto inset = [&end](TNodeSimple at) { return Dot(at - end.Corner, end.Inward); };
+    const auto onBend = [&](const EndCut::value_type& step) {
+        return node(step) && std::abs(past(*node(step))) <= kOnTheBend;
+    };
+
+    const auto beyond =
+        std::ranges::find_if(cut, [&](const auto& step) { return node(step) && past(*node(step)) > kOnTheBend; });
+    if (beyond != cut.end()) {
+        const TNodeSimple first = *node(*beyond);
+        cut.erase(beyond, cut.end());
+        if (cut.empty() || !onBend(cut.back())) cut.push_back(end.OnBend(inset(first)));
+    }
+    const auto same = [&](const auto& a, const auto& b) { return node(a) && node(b) && *node(a) == *node(b); };
+    cut.erase(std::unique(cut.begin(), cut.end(), same), cut.end());
+    // A step along the bend within the face's width only sets the lip in; one from beside the face back to its corner
+    // belongs to the tab.
+    while (cut.size() >= 2 && onBend(cut.back()) && onBend(cut[cut.size() - 2]) &&
+           inset(*node(cut.back())) > std::max(inset(*node(cut[cut.size() - 2])), 0.0)) {
+        cut.pop_back();
+    }
+    return cut;
+}
+
+// A bottom flange whose lip is set in at both ends. Where the insets leave the lip no length, its sides would cross
+// and its edge be cut twice: the lip is left out, and the flange ends on its bend. Says whether the lip is there.
+bool AddHungFlange(CassetteBuild& build, const EndCut& start, const EndCut& finish, const Flange& flange) {
+    if (LipLength(flange, start, finish) > 0) {
+        AddFlange(build, start, finish);
+        return true;
+    }
+    AddFlange(build, ToTheBend(flange.Start, start), ToTheBend(flange.Finish, finish));
+    return false;
+}
+
+void ReportMissingLip(CassetteBuild& build, bool lipped) {
+    if (!lipped && build.Params.ZB > 0) build.Report({kCannotCreateBottomLip});
+}
+
 EndCutter GrooveMitre(const CassetteParams& p) {
     return [&p](const FlangeEnd& end) { return MitreCut(end, p.DZAHalfTan); };
 }
 
-void AddHungBendLines(CassetteBuild& build, bool leftFlange = true, bool rightFlange = true) {
+// The stretches of the bottom edge, each from right to left, under which the bottom lip is bent.
+using LipSpans = std::vector<std::array<double, 2>>;
+
+LipSpans WholeLip(const CassetteParams& p, bool lipped) {
+    return lipped ? LipSpans{{p.X2, p.X1}} : LipSpans{};
+}
+
+void AddHungBendLines(CassetteBuild& build, bool leftFlange, bool rightFlange, const LipSpans& lips) {
     const auto& p = build.Params;
-    AddTallBendFrame(build, leftFlange, rightFlange);
+    AddTallBendFrame(build, leftFlange, rightFlange, false);
+    for (const auto& [from, to] : lips) build.AddBend(p.ZB, {from, p.Y0}, {to, p.Y0});
     build.AddBend(p.PB, {p.X1, p.Y1}, {p.X2, p.Y1});
     build.AddBend(p.PT, {p.X1, p.Y2}, {p.X2, p.Y2});
 }
@@ -151,7 +215,7 @@ void BuildFacadeWithMounts(CassetteBuild& build) {
     build.Lock = CreateLockPath(build, LockPass::First);
     // Where the top tabs are too short for their knobs, both top corners go without a lock, recesses and all. The
     // bottom corners keep theirs.
-    const Flange top = FaceFlanges(p)[1];
+    const auto [left, top, right, bottom] = FaceFlanges(p);
     const bool topLocks = build.Lock.SegmentCount() == 0 || (TabHoldsKnob(build, top.Start, p.DZAHalfCot, p.NTY) &&
                                                              TabHoldsKnob(build, top.Finish, p.DZAHalfCot, p.NTY));
     if (!topLocks) build.Report({kCannotCreateLocks});
@@ -163,8 +227,13 @@ void BuildFacadeWithMounts(CassetteBuild& build) {
         const EndCut cut = HungTabCut(p, end, p.NTY);
         return topLocks || end.Own != Side::Top ? cut : WithoutLock(cut);
     };
-    AddFlanges(build, sides, tabs, AddFacadeMounts(build));
-    AddHungBendLines(build);
+    const SideNotches notches = AddFacadeMounts(build);
+    AddFlange(build, left, sides, notches.Left);
+    AddFlange(build, top, tabs);
+    AddFlange(build, right, sides, notches.Right);
+    const bool lipped = AddHungFlange(build, tabs(bottom.Start), tabs(bottom.Finish), bottom);
+    ReportMissingLip(build, lipped);
+    AddHungBendLines(build, true, true, WholeLip(p, lipped));
     Finish(build);
 }
 
@@ -179,22 +248,38 @@ void BuildFacadeOverlap3(CassetteBuild& build) {
     const auto outerCut = [&](const FlangeEnd& end) {
         return (end.AtLeftCorner() ? hasLeft : hasRight) ? HungTabCut(p, end, 0) : EndCut{end.OnEdge(0)};
     };
-    const auto addAlongFaces = [&](const Flange& flange) {
-        if (!folded) return AddFlange(build, flange, outerCut);
-        const auto [first, second] = SplitAtFold(p, flange);
-        AddFlange(build, outerCut(first.Start), FoldCut(p, first.Finish));
-        AddFlange(build, FoldCut(p, second.Start), outerCut(second.Finish));
-    };
     const auto [left, top, right, bottom] = FaceFlanges(p);
     build.AddNode(left.Start.Corner);
     if (hasLeft) AddFlange(build, left, GrooveMitre(p), notches.Left);
-    addAlongFaces(top);
+    if (folded) {
+        const auto [first, second] = SplitAtFold(p, top);
+        AddFlange(build, outerCut(first.Start), FoldCut(p, first.Finish));
+        AddFlange(build, FoldCut(p, second.Start), outerCut(second.Finish));
+    } else {
+        AddFlange(build, top, outerCut);
+    }
     if (hasRight) AddFlange(build, right, GrooveMitre(p), notches.Right);
-    addAlongFaces(bottom);
+    // The bottom lip, on each face its own, set in where a side flange stands.
+    const double fold = p.X1 + p.PW2;
+    LipSpans lips;
+    if (folded) {
+        const auto [first, second] = SplitAtFold(p, bottom);
+        const bool rightLip = AddHungFlange(build, outerCut(first.Start), FoldCut(p, first.Finish), first);
+        const bool leftLip = AddHungFlange(build, FoldCut(p, second.Start), outerCut(second.Finish), second);
+        lips = rightLip && leftLip ? WholeLip(p, true)
+               : rightLip          ? LipSpans{{p.X2, fold}}
+               : leftLip           ? LipSpans{{fold, p.X1}}
+                                   : LipSpans{};
+        ReportMissingLip(build, rightLip && leftLip);
+    } else {
+        const bool lipped = AddHungFlange(build, outerCut(bottom.Start), outerCut(bottom.Finish), bottom);
+        ReportMissingLip(build, lipped);
+        lips = WholeLip(p, lipped);
+    }
     build.AddNode(left.Start.Corner);
 
-    if (folded) build.AddLine({p.X1 + p.PW2, p.Y1}, {p.X1 + p.PW2, p.Y2});
-    AddHungBendLines(build, hasLeft, hasRight);
+    if (folded) build.AddLine({fold, p.Y1}, {fold, p.Y2});
+    AddHungBendLines(build, hasLeft, hasRight, lips);
     Finish(build);
 }
 

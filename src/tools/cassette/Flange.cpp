@@ -118,12 +118,12 @@ void AddWideBendFrame(CassetteBuild& build) {
     build.AddBend(p.PB, {p.X3, p.Y1}, {p.X0, p.Y1});
 }
 
-void AddTallBendFrame(CassetteBuild& build, bool leftFlange, bool rightFlange) {
+void AddTallBendFrame(CassetteBuild& build, bool leftFlange, bool rightFlange, bool bottomLip) {
     const auto& p = build.Params;
     if (leftFlange) build.AddBend(p.PL, {p.X1, p.Y0}, {p.X1, p.Y3});
     build.AddBend(p.ZT, {p.X1, p.Y3}, {p.X2, p.Y3});
     if (rightFlange) build.AddBend(p.PR, {p.X2, p.Y3}, {p.X2, p.Y0});
-    build.AddBend(p.ZB, {p.X2, p.Y0}, {p.X1, p.Y0});
+    if (bottomLip) build.AddBend(p.ZB, {p.X2, p.Y0}, {p.X1, p.Y0});
 }
 
 }  // namespace kelo::cassette

@@ -99,6 +99,6 @@ void AddFlanges(CassetteBuild& build, const EndCutter& sideCut, const EndCutter&
 // Most methods' bends lie on two crossing rectangles. The wide one holds the side lips' bends and the face's top and
 // bottom edges; the tall one the top and bottom lips' bends and the face's sides.
 void AddWideBendFrame(CassetteBuild& build);
-void AddTallBendFrame(CassetteBuild& build, bool leftFlange = true, bool rightFlange = true);
+void AddTallBendFrame(CassetteBuild& build, bool leftFlange = true, bool rightFlange = true, bool bottomLip = true);
 
 }  // namespace kelo::cassette

@@ -333,6 +333,102 @@ TEST(CassetteSteppedTabs, NoKnobHangsPastTheTabsTipToBeCutAlongTwice) {
     }
 }
 
+// A round slot 10 wide keeps a straight wall only when it is at least 10 long: its end's round reaches 5 above the
+// centre, and the round of its mouth starts 5 above the channel. On a flange of 50 with the slot's axis 20 in, mounted
+// 110 above the face's bottom edge at y = 100 and a channel 20 high, a slot of exactly 10 runs its walls from the
+// channel at y = 185 to 205 up to the centre at y = 210. A shorter one is left out, on every method with stud notches.
+TEST(CassetteStudNotches, ASlotShorterThanItIsWideIsLeftOutRatherThanCutBackOverItself) {
+    for (const int method :
+         {kFacadeWithMounts, kFacadeWithMounts2, kFacadeOverlap2HoleOnEdge, kFacadeOverlapDouble, kFacadeOverlap3}) {
+        for (const double length : {9.0, 9.99, 10.0}) {
+            SCOPED_TRACE(testing::Message() << "method " << method << ", slot length " << length);
+            CassetteParams p = Small(method);
+            p.PH = 1000, p.PW2 = 200;
+            p.NMethod = kRoundStudNotches, p.NSCE = true;
+            p.NLY1 = p.NRY1 = 110;
+            p.NSR = 10, p.NSCT = length, p.NSCB = 20;
+            const Blank blank(p);
+            const bool fits = length >= p.NSR;
+            EXPECT_EQ(blank.Reported, fits ? Messages{} : Messages{"Cannot place mounts with this parameters."});
+            ASSERT_GT(blank.Result.ShapeCount(), 0);
+            EXPECT_TRUE(CutsEachLineOnce(blank.Paths(0)[0], 0));
+            if (method == kFacadeWithMounts) {
+                const TNodeSimpleArr notch{{0, 185},  {30, 185}, {35, 190}, {35, 210},
+                                           {30, 215}, {25, 210}, {20, 205}, {0, 205}};
+                EXPECT_EQ(bool(Includes(blank.Contour(), notch)), fits);
+            }
+        }
+    }
+}
+
+// Material 4 with a clearance of 3 sets the bottom lip in by 7 at each end. On a face 50 to 50 + PW wide whose first
+// passes of 50 bend at y = 50, a face of 20 leaves the lip 6 long; one of 14 or less leaves it nothing, and the
+// bottom flange then ends on its bend, which is not drawn as a bend. Without a lip the insets crossed all the same.
+TEST(CassetteBottomLip, ALipWhoseInsetsMeetIsLeftOutRatherThanCutTwice) {
+    struct Case {
+        double Width, Lip;
+        TNodeSimpleArr Bottom;
+        Polylines Bends;
+        bool LipLeftOut;
+    };
+    const Case cases[] = {
+        {20,
+         50,
+         {{120, 50}, {70, 50}, {63, 50}, {63, 0}, {57, 0}, {57, 50}, {50, 50}, {0, 50}},
+         {{{50, 50}, {50, 550}, {70, 550}, {70, 50}, {50, 50}}, {{50, 100}, {70, 100}}, {{50, 500}, {70, 500}}},
+         false},
+        {14,
+         50,
+         {{114, 50}, {64, 50}, {50, 50}, {0, 50}},
+         {{{50, 50}, {50, 550}, {64, 550}, {64, 50}}, {{50, 100}, {64, 100}}, {{50, 500}, {64, 500}}},
+         true},
+        {12,
+         50,
+         {{112, 50}, {62, 50}, {50, 50}, {0, 50}},
+         {{{50, 50}, {50, 550}, {62, 550}, {62, 50}}, {{50, 100}, {62, 100}}, {{50, 500}, {62, 500}}},
+         true},
+        {12,
+         0,
+         {{112, 0}, {62, 0}, {50, 0}, {0, 0}},
+         {{{50, 0}, {50, 500}, {62, 500}, {62, 0}}, {{50, 50}, {62, 50}}, {{50, 450}, {62, 450}}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "face " << c.Width << ", lip " << c.Lip);
+        CassetteParams p = Small(kFacadeWithMounts);
+        p.PW = c.Width, p.ZL = p.ZR = 0, p.ZB = c.Lip;
+        p.DCW = 4, p.NBExtra = 3, p.D1Locks = p.D2Locks = false;
+        const Blank blank(p);
+        // The side flanges leave no room for locks on a face this narrow, which says so too.
+        EXPECT_EQ(std::ranges::count(blank.Reported, "Cannot create the bottom lip with this parameters."),
+                  c.LipLeftOut);
+        ASSERT_GT(blank.Result.ShapeCount(), 1);
+        EXPECT_TRUE(CutsEachLineOnce(blank.Paths(0)[0], 0));
+        EXPECT_TRUE(Includes(blank.Contour(), c.Bottom));
+        EXPECT_TRUE(SameLines(blank.Lines(), c.Bends));
+    }
+}
+
+// Two faces folded at x = 250: the left one 200 wide, the right one 55. The right face's lip would be set in by 7 at
+// its outer end (x = 298) and by the mitre's 50 at the fold (x = 300), which cross; it is left out, the right face's
+// bottom flange ends on its bend at y = 50, and the lip's bend runs under the left face only. The left face's lip runs
+// from the mitre at x = 200 to the inset at x = 57.
+TEST(CassetteBottomLip, OnTwoFacesEachFaceKeepsTheLipThatFitsIt) {
+    CassetteParams p = Small(kFacadeOverlap3);
+    p.PW = 55, p.PW2 = 200, p.ZL = p.ZR = 0, p.DCW = 4, p.NBExtra = 3, p.D1Locks = p.D2Locks = false;
+    const Blank blank(p);
+    EXPECT_EQ(blank.Reported, Messages{"Cannot create the bottom lip with this parameters."});
+    ASSERT_GT(blank.Result.ShapeCount(), 1);
+    EXPECT_TRUE(CutsEachLineOnce(blank.Paths(0)[0], 0));
+    EXPECT_TRUE(Includes(blank.Contour(),
+                         {{305, 50}, {300, 50}, {250, 100}, {200, 50}, {200, 0}, {57, 0}, {57, 50}, {50, 50}}));
+    EXPECT_TRUE(SameLines(blank.Lines(), {{{250, 100}, {250, 500}},
+                                          {{50, 50}, {50, 550}, {305, 550}, {305, 50}},
+                                          {{250, 50}, {50, 50}},
+                                          {{50, 100}, {305, 100}},
+                                          {{50, 500}, {305, 500}}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryMethod, CassetteWorkshop, testing::Range(0, int{kMethodCount}));
 
 }  // namespace
