@@ -40,5 +40,19 @@ const GrowthLimit kTraced("Finger joints on one traced curve", 1000, 15, [](int 
     return JoiningOf(wave);
 });
 
+// One side of a 50 mm square with handles 1 km out: a loop some 750 m deep that narrows to a tip, in the bounds of
+// fingers, where the notches of both sides cross. It is refused before its strips and slots are made.
+const AmountLimit kRefusedLoop("Finger joints refused on a loop 750 m deep: megabytes", 100, [] {
+    const TNodeSimpleArr chain{{0, 0},   {0, -1e6}, {50, -1e6}, {50, 0}, {50, 0}, {50, 50}, {50, 50},
+                               {50, 50}, {0, 50},   {0, 50},    {0, 50}, {0, 0},  {0, 0}};
+    TKeloShapes selection;
+    selection.AddShape({}).Curve.AddPathFromNodesArray(chain);
+    return PeakMegabytesOf([&] {
+        const TKeloShapes faces = finger_shapes::PrepareFingerJointShapes(selection, false);
+        const finger_shapes::JointsBuild build = finger_shapes::BuildFingerJointsOnShapes(faces, {});
+        if (build.Joints || build.Failure != finger_shapes::kCannotProcess) std::abort();
+    });
+});
+
 }  // namespace
 }  // namespace kelo::bench

@@ -2,10 +2,14 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <fstream>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -117,6 +121,47 @@ double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024.0;
+}
+
+namespace {
+
+// A line of the kernel's account of this process, such as "VmRSS:", in megabytes.
+double StatusMegabytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (word == key) {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes / 1024;
+        }
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
+}  // namespace
+
+double PeakMegabytesOf(const std::function<void()>& work) {
+    int channel[2];
+    if (pipe(channel) != 0) return std::numeric_limits<double>::infinity();
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        // The heap that the parent freed is still resident, and work that reused it would seem to take nothing.
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << 5;  // starts the high-water mark afresh
+        const double start = StatusMegabytes("VmRSS:");
+        work();
+        const double grown = StatusMegabytes("VmHWM:") - start;
+        _exit(write(channel[1], &grown, sizeof grown) == sizeof grown ? 0 : 1);
+    }
+    close(channel[1]);
+    double grown = std::numeric_limits<double>::infinity();
+    if (child < 0 || read(channel[0], &grown, sizeof grown) != sizeof grown) {
+        grown = std::numeric_limits<double>::infinity();
+    }
+    close(channel[0]);
+    if (child > 0) waitpid(child, nullptr, 0);
+    return grown;
 }
 
 }  // namespace kelo::bench

@@ -43,4 +43,8 @@ struct AmountLimit {
 // The most memory that the process has held so far.
 double PeakMegabytes();
 
+// The most memory that `work` adds to what the process holds. It runs in a child process of its own, so that what
+// other goals left behind neither counts nor hides its growth; a child that dies gives infinity.
+double PeakMegabytesOf(const std::function<void()>& work);
+
 }  // namespace kelo::bench

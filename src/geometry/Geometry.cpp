@@ -110,18 +110,36 @@ bool RayCrossesEdge(TNodeSimple start, TNodeSimple end, TNodeSimple point) {
 }
 
 bool AnyEdgesMeet(std::span<const TNodeSimple> nodes, bool closed, const std::function<bool(int i, int j)>& meet) {
-    std::vector<TRectDbl> edges;
-    for (std::size_t i = 1; i < nodes.size(); ++i) edges.push_back(BoxBetween(nodes[i - 1], nodes[i]));
-    const int last = static_cast<int>(edges.size()) - 1;
+    const int last = static_cast<int>(nodes.size()) - 2;
     closed = closed && last > 0;
+    const auto box = [&](int edge) { return BoxBetween(nodes[edge], nodes[edge + 1]); };
 
-    // Only edges whose boxes overlap can meet.
-    const BoxIndex index(edges);
+    // The index holds one box for a few edges in a row, so that it takes a small share of the polyline's own memory;
+    // only edges whose boxes overlap are tried, and only within groups whose boxes overlap.
+    constexpr int kEdgesInGroup = 8;
+    std::vector<TRectDbl> groups;
+    groups.reserve(last / kEdgesInGroup + 1);
+    for (int first = 0; first <= last; first += kEdgesInGroup) {
+        TRectDbl group = kEmptyBox;
+        for (int edge = first; edge <= std::min(first + kEdgesInGroup - 1, last); ++edge) group.Include(box(edge));
+        groups.push_back(group);
+    }
+    const BoxIndex index(groups);
+    const auto meetBetween = [&](int group, int other) {
+        for (int i = group * kEdgesInGroup; i <= std::min(group * kEdgesInGroup + kEdgesInGroup - 1, last); ++i) {
+            const TRectDbl edge = box(i);
+            for (int j = std::max(other * kEdgesInGroup, i + 2);
+                 j <= std::min(other * kEdgesInGroup + kEdgesInGroup - 1, last); ++j) {
+                if (closed && i == 0 && j == last) continue;
+                if (BoxesOverlap(edge, box(j)) && meet(i, j)) return true;
+            }
+        }
+        return false;
+    };
     bool met = false;
-    for (int i = 0; i <= last && !met; ++i) {
-        index.ForEachOverlapping(edges[i], [&](int j) {
-            if (met || j <= i + 1 || (closed && i == 0 && j == last)) return;
-            met = meet(i, j);
+    for (int group = 0; group < static_cast<int>(groups.size()) && !met; ++group) {
+        index.ForEachOverlapping(groups[group], [&](int other) {
+            if (!met && other >= group) met = meetBetween(group, other);
         });
     }
     return met;

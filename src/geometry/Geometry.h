@@ -33,7 +33,7 @@ TNodeSimpleArr WithoutLoops(const TNodeSimpleArr& points, double parallel);
 
 // Whether `meet` holds for a pair of edges i < j of the polyline that are not neighbours and whose boxes overlap, edge
 // i running from node i to node i + 1. In a closed polyline the last edge and the first are neighbours too. Stops at
-// the first pair that meets.
+// the first pair that meets, which may be any.
 bool AnyEdgesMeet(std::span<const TNodeSimple> nodes, bool closed, const std::function<bool(int i, int j)>& meet);
 
 // A place where an edge of the polyline meets one that is not its neighbour, so touching counts; edges that only run

@@ -25,27 +25,28 @@ void AppendJoinedPath(TKeloOneCurve& curve, const TKeloOnePath& path) {
     }
 }
 
-// The approximation without repeated nodes.
+// The approximation without repeated nodes, taken a segment at a time.
 struct Polyline {
     TNodeSimpleArr Nodes;
-    bool Closed = false;  // ends where it starts
-};
-Polyline PolylineOf(TKeloOnePath path) {
-    path.ApproximatePath(kFineLevel);
-    TNodeSimpleArr nodes;
-    for (const TKeloOneSegment& segment : path.Segments()) {
-        for (const TNodeSimple node : segment.ApproxNodes()) {
-            if (nodes.empty() || PointDistance(nodes.back(), node) > kSamePoint) nodes.push_back(node);
+
+    void Add(const TKeloOneSegment& segment) {
+        const TKeloOneSegment fine = segment.GetCopy();
+        fine.ApproximateSegment(kFineLevel);
+        for (const TNodeSimple node : fine.ApproxNodes()) {
+            if (Nodes.empty() || PointDistance(Nodes.back(), node) > kSamePoint) Nodes.push_back(node);
         }
     }
-    const bool closed = !nodes.empty() && PointDistance(nodes.front(), nodes.back()) <= kSamePoint;
-    return {std::move(nodes), closed};
+    bool Closed() const { return !Nodes.empty() && PointDistance(Nodes.front(), Nodes.back()) <= kSamePoint; }
+};
+Polyline PolylineOf(const TKeloOnePath& path) {
+    Polyline polyline;
+    for (const TKeloOneSegment& segment : path.Segments()) polyline.Add(segment);
+    return polyline;
 }
 
 // Whether an edge of the approximation meets another that is not its neighbour; touching counts.
-bool CrossesItself(const TKeloOnePath& path) {
-    const Polyline polyline = PolylineOf(path);
-    return FindSelfCrossing(polyline.Nodes, polyline.Closed, kSamePoint).has_value();
+bool CrossesItself(const Polyline& polyline) {
+    return FindSelfCrossing(polyline.Nodes, polyline.Closed(), kSamePoint).has_value();
 }
 
 // Whether two edges cross inside both. An outline that only touches itself, where it runs out and back along a line of
@@ -53,7 +54,7 @@ bool CrossesItself(const TKeloOnePath& path) {
 bool CrossesItselfInsideEdges(const TKeloOnePath& path) {
     const Polyline polyline = PolylineOf(path);
     const TNodeSimpleArr& nodes = polyline.Nodes;
-    return AnyEdgesMeet(nodes, polyline.Closed, [&](int i, int j) {
+    return AnyEdgesMeet(nodes, polyline.Closed(), [&](int i, int j) {
         const std::optional<TNodeSimple> crossing =
             SegmentIntersection(nodes[i], nodes[i + 1], nodes[j], nodes[j + 1], kSamePoint);
         const auto atEnd = [&](int edge) {
@@ -65,25 +66,34 @@ bool CrossesItselfInsideEdges(const TKeloOnePath& path) {
 }
 
 bool AddOutline(FaceParts& parts, const TKeloOnePath& outline, TNodeSimple stripCursor, const JointParams& params) {
-    int number = 0;
-    TKeloOnePath notched;
-    for (Run& run : SplitIntoRuns(outline, params)) {
+    std::vector<Run> runs = SplitIntoRuns(outline, params);
+    std::vector<SplitRun> laidRuns;
+    Polyline notched;
+    for (Run& run : runs) {
         if (!(run.UsableLength() + kRoundingError >= params.LeastPeriod())) return false;
-        const std::optional<SplitRun> laid = LayOutRun(run, params);
+        std::optional<SplitRun> laid = LayOutRun(run, params);
         if (!laid) return false;
-        const SplitRun& periods = *laid;
-        const TKeloOnePath edge = BuildFingeredEdge(periods, run.Side, params);
-        for (const TKeloOneSegment& segment : edge.Segments()) notched.AddSegment(segment);
+        const auto addToNotched = [&](const TKeloOneSegment& segment) { notched.Add(segment); };
+        if (params.Fingers) ForEachFingeredEdgeSegment(*laid, run.Side, params, addToNotched);
+        laidRuns.push_back(std::move(*laid));
+    }
+    // Where a corner is too sharp for the fingers, notches run into each other, or pieces into the outline: that would
+    // cut the sheet wrong. An outline that crosses itself already is the drawing's own. Judged on the nodes alone,
+    // before any notch or strip is made, so that a refused outline of many fingers costs little.
+    if (params.Fingers && CrossesItself(notched) && !CrossesItselfInsideEdges(outline)) return false;
+    notched = {};
+
+    int number = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const Run& run = runs[i];
+        SplitRun periods = std::move(laidRuns[i]);
         if (params.MakesPieces()) {
             for (const auto& piece : BuildSeparateFingers(periods, run.Side, params)) parts.Face.Curve.AddPath(piece);
         } else {
-            AppendJoinedPath(parts.Face.Curve, edge);
+            AppendJoinedPath(parts.Face.Curve, BuildFingeredEdge(periods, run.Side, params));
         }
         BuildRunStrip(stripCursor, parts.Strips.Curve, parts.Legend.Curve, run, periods, ++number, params);
     }
-    // Where a corner is too sharp for the fingers, notches run into each other, or pieces into the outline: that would
-    // cut the sheet wrong. An outline that crosses itself already is the drawing's own.
-    if (params.Fingers && CrossesItself(notched) && !CrossesItselfInsideEdges(outline)) return false;
     parts.Outlines.Curve.AddPath(outline);
     return number > 0;
 }

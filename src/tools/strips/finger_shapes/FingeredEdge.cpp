@@ -3,8 +3,12 @@
 namespace kelo::finger_shapes {
 namespace {
 
-void AppendPiece(TKeloOnePath& path, const RunPiece& piece) {
-    for (const TKeloOneSegment& segment : piece) path.AddSegment(segment);
+void AppendPiece(const SegmentSink& sink, const RunPiece& piece) {
+    for (const TKeloOneSegment& segment : piece) sink(segment);
+}
+
+SegmentSink Into(TKeloOnePath& path) {
+    return [&path](const TKeloOneSegment& segment) { path.AddSegment(segment); };
 }
 
 // Where along its chord the floor of a notch follows the outline.
@@ -15,15 +19,15 @@ std::vector<double> FloorFractions(int splineCount) {
 }
 
 // From the finger's start to its end. The walls are parallel, square to the chord, so that the finger slides in.
-void AppendNotch(TKeloOnePath& path, const RunPiece& finger, int side, const JointParams& params) {
+void AppendNotch(const SegmentSink& sink, const RunPiece& finger, int side, const JointParams& params) {
     TKeloOnePath outline;
-    AppendPiece(outline, finger);
+    AppendPiece(Into(outline), finger);
     outline.ApproximatePath(kFineLevel);
     const TNodeSimple start = outline.StartNode(), end = outline.EndNode();
     const TNodeSimple depth = Step({}, params.MaterialWidth, VectorAngle(start, end) - side * 90_deg);
 
     TNodeSimple pen = start;
-    const auto lineTo = [&](TNodeSimple point) { path.AddSegment(LineSegment(std::exchange(pen, point), point)); };
+    const auto lineTo = [&](TNodeSimple point) { sink(LineSegment(std::exchange(pen, point), point)); };
     lineTo(start + depth);
     for (const double fraction : FloorFractions(params.SplineCount)) {
         lineTo(outline.GetNearestPoint(Lerp(start, end, fraction)).Point + depth);
@@ -34,17 +38,21 @@ void AppendNotch(TKeloOnePath& path, const RunPiece& finger, int side, const Joi
 
 }  // namespace
 
+void ForEachFingeredEdgeSegment(const SplitRun& run, int side, const JointParams& params, const SegmentSink& sink) {
+    for (const SplitPeriod& period : run) {
+        AppendPiece(sink, period.LeadingGap);
+        if (params.Fingers) {
+            AppendNotch(sink, period.Finger, side, params);
+        } else {
+            AppendPiece(sink, period.Finger);
+        }
+        AppendPiece(sink, period.TrailingGap);
+    }
+}
+
 TKeloOnePath BuildFingeredEdge(const SplitRun& run, int side, const JointParams& params) {
     TKeloOnePath edge;
-    for (const SplitPeriod& period : run) {
-        AppendPiece(edge, period.LeadingGap);
-        if (params.Fingers) {
-            AppendNotch(edge, period.Finger, side, params);
-        } else {
-            AppendPiece(edge, period.Finger);
-        }
-        AppendPiece(edge, period.TrailingGap);
-    }
+    ForEachFingeredEdgeSegment(run, side, params, Into(edge));
     return edge;
 }
 
@@ -52,9 +60,9 @@ std::vector<TKeloOnePath> BuildSeparateFingers(const SplitRun& run, int side, co
     std::vector<TKeloOnePath> pieces;
     for (const SplitPeriod& period : run) {
         TKeloOnePath& piece = pieces.emplace_back();
-        AppendPiece(piece, period.Finger);
+        AppendPiece(Into(piece), period.Finger);
         piece.ReverseDirection();
-        AppendNotch(piece, period.Finger, side, params);
+        AppendNotch(Into(piece), period.Finger, side, params);
     }
     return pieces;
 }

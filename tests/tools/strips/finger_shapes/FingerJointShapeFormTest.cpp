@@ -191,7 +191,8 @@ TEST_F(FingerShapesTool, GivesTheCleanResultOrOneMessageForEveryOddOutline) {
         {"a square of side 1e30", MakeRectangle(0, 0, 1e30, 1e30), kTooFar},
         {"a square of side 1e7", MakeRectangle(0, 0, 1e7, 1e7), kTooManyFingers},
         {"a side with handles 1e7 out", MakePath("M 0 0 C 0 -1e7 50 -1e7 50 0 L 50 50 L 0 50 Z"), kTooManyFingers},
-        // Its curve is a loop 740 km long and 50 mm wide, too narrow for notches on both sides.
+        // Its curve is a loop some 750 m deep and 1.5 km long that narrows to a tip, too narrow there for notches on
+        // both sides.
         {"a side with handles 1e6 out", MakePath("M 0 0 C 0 -1e6 50 -1e6 50 0 L 50 50 L 0 50 Z"), kBadShapes},
     };
     for (const auto& [name, outline, refusal] : cases) {
