@@ -46,6 +46,11 @@ using TNodeSimpleArr = std::vector<TNodeSimple>;
 // direction of its own, and would pass for a corner.
 constexpr double kDoubledNodeLength = 0.001;
 
+// Millimetres, 1000 km: the farthest from the origin that the tools which build on an outline take one. Out there a
+// coordinate still holds some 1e-7 mm, a ten-thousandth of kDoubledNodeLength, so sizes of a tenth of a millimetre stay
+// exact, and no length or area overflows; far beyond it they are lost in rounding.
+constexpr double kFarthestOutline = 1e9;
+
 constexpr void SetNodeSimple(TNodeSimple& node, double x, double y) {
     node = {x, y};
 }

@@ -1,7 +1,6 @@
 #include "shapes/DocumentWriter.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "host/HostConnection.h"
 #include "host/HostItems.h"
@@ -40,7 +39,7 @@ void RequireFinite(Paths paths, Style style) {
         for (int index = 0; HasSegments(path) && index <= path.SegmentCount(); ++index) {
             const auto [anchor, left, right] = NodeOf(path, index, style);
             if (!IsFinite(anchor) || !IsFinite(left) || !IsFinite(right)) {
-                throw std::runtime_error("A coordinate is not a finite number");
+                throw NotFiniteError();
             }
         }
     }

@@ -1,4 +1,6 @@
 // The set of shapes: adding to it, its box, and the nesting of its paths.
+#include <algorithm>
+
 #include "shapes/Contours.h"
 #include "shapes/ShapesClass.h"
 
@@ -7,6 +9,13 @@ namespace kelo {
 std::span<TKeloOneShape> TKeloShapes::Shapes() {
     FSettled = {};
     return FShapesList;
+}
+
+bool TKeloShapes::HasSegment() const {
+    return std::ranges::any_of(FShapesList, [](const TKeloOneShape& shape) {
+        return std::ranges::any_of(shape.Curve.Paths(),
+                                   [](const TKeloOnePath& path) { return path.SegmentCount() > 0; });
+    });
 }
 
 TKeloOneShape& TKeloShapes::Shape(int item) {

@@ -341,6 +341,8 @@ public:
     bool OnlyBounds = false;
 
     int ShapeCount() const { return static_cast<int>(FShapesList.size()); }
+    // Whether some path of some shape has a segment: whether the set draws anything at all.
+    bool HasSegment() const;
     std::span<TKeloOneShape> Shapes();
     std::span<const TKeloOneShape> Shapes() const { return FShapesList; }
     TKeloOneShape& Shape(int item);

@@ -9,9 +9,8 @@ namespace {
 
 // About 5 degrees.
 constexpr double kSharpestConcaveCorner = 0.0873;
-// Millimetres, 1000 km. Out there a coordinate still holds a ten-thousandth of kDoubledNodeLength; far beyond it the
-// flanges' sizes are lost in rounding.
-constexpr double kFarthestFace = 1e9;
+// Far beyond it the flanges' sizes would be lost in rounding.
+constexpr double kFarthestFace = kFarthestOutline;
 
 // A segment's Tag holds its start style in the low four bits and its end style in the next four.
 constexpr int kStyleBits = 4;

@@ -44,13 +44,6 @@ std::vector<TScript> ListScriptFiles() {
     return scripts;
 }
 
-bool DrawsAnything(const TKeloShapes& shapes) {
-    return std::ranges::any_of(shapes.Shapes(), [](const TKeloOneShape& shape) {
-        return std::ranges::any_of(shape.Curve.Paths(),
-                                   [](const TKeloOnePath& path) { return path.SegmentCount() > 0; });
-    });
-}
-
 class TScriptsFm2022 : public TForm {
 public:
     TScriptsFm2022();
@@ -128,7 +121,7 @@ TScriptsFm2022::TScriptsFm2022() : TForm("TScriptsFm2022", {1000, 696}, TBorder:
     buttons.Add<TButton>("ButtonApply", "Apply").OnClick = [this] { ButtonApplyClick(); };
     buttons.Add<TButton>("ButtonOK", "OK", TModalResult::OK).OnClick = [this] {
         ButtonApplyClick();
-        if (!DrawsAnything(ScriptShapes)) {
+        if (!ScriptShapes.HasSegment()) {
             // Stays open, so that the script can be mended.
             SetModalResult(TModalResult::None);
             return ShowError("The script draws nothing.");

@@ -29,11 +29,7 @@ std::optional<std::string> RefusalOfSelection(const TKeloShapes& selection) {
 }
 
 std::optional<std::string> RefusalOfSource(const TKeloShapes& source) {
-    for (const TKeloOneShape& shape : source.Shapes()) {
-        for (const TKeloOnePath& path : shape.Curve.Paths()) {
-            if (path.SegmentCount() > 0) return std::nullopt;
-        }
-    }
+    if (source.HasSegment()) return std::nullopt;
     return kNoLengthMessage;
 }
 

@@ -9,10 +9,9 @@
 
 namespace kelo::edge_roll {
 
-// Every anchor and handle lies within 1000 km of the origin. There a coordinate still holds a ten-thousandth of a
-// micrometre, so the depth, widths and tool diameters that the strips are made of stay exact, and no length or area
-// that the tool computes can overflow.
-constexpr double kFarthestCoordinate = 1e9;
+// Every anchor and handle lies within it, so that the depth, widths and tool diameters that the strips are made of stay
+// exact.
+constexpr double kFarthestCoordinate = kFarthestOutline;
 
 // What the strips, marks and legends of one build of "Smooth edge" or "Sharp edge" may take in memory, estimated from
 // their counts before any is made. Lettering of 100,000 nodes, 300 mm high and cut at the shortest edge max length of

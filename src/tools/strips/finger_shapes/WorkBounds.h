@@ -17,8 +17,8 @@ namespace kelo::finger_shapes {
 constexpr double kFingersOfFewNodes = 100'000, kFingersPerNode = 5, kMostFingers = 500'000;
 constexpr double kSlotDashesPerFinger = 10;
 
-// A thousand kilometres. The model's boxes end at kFarAway, and there a coordinate is still exact to a micrometre.
-constexpr double kFarthest = 1e9;
+// Well inside kFarAway, where the model's boxes end.
+constexpr double kFarthest = kFarthestOutline;
 
 constexpr std::string_view kTooFar = "The shapes lie too far from the origin of the document.";
 constexpr std::string_view kTooManyFingers = "Too many fingers: the outlines are too long for fingers of this size.";
